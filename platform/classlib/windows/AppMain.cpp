@@ -1,0 +1,16 @@
+// The entry point of a program built on the class library: its global application object
+// is constructed before this runs.
+#include "platform/classlib/windows/CWinApp.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
+  CWinApp* app = AfxGetApp();
+  if (!app) return 1;
+  app->m_hInstance = instance;
+  app->m_commandLine = commandLine ? commandLine : "";
+  app->m_nCmdShow = showCommand;
+  if (!app->InitInstance()) {
+    if (app->m_pMainWnd) app->m_pMainWnd->DestroyWindow();
+    return app->ExitInstance();
+  }
+  return app->Run();
+}
