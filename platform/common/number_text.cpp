@@ -31,28 +31,28 @@ struct Conversion {
 
 // Writes one value with a conversion the C library understands.
 template <typename T>
-void AppendPrintf(std::string& out, const std::string& spec, T value) {
-    int size = std::snprintf(nullptr, 0, spec.c_str(), value);
+void AppendPrintf(std::string& out, const std::string& directive, T value) {
+    int size = std::snprintf(nullptr, 0, directive.c_str(), value);
     if (size <= 0) return;
     std::size_t start = out.size();
     out.resize(start + static_cast<std::size_t>(size) + 1);
-    std::snprintf(&out[start], static_cast<std::size_t>(size) + 1, spec.c_str(), value);
+    std::snprintf(&out[start], static_cast<std::size_t>(size) + 1, directive.c_str(), value);
     out.resize(start + static_cast<std::size_t>(size));
 }
 
 // The conversion as written, with any '*' replaced by the value it took.
 std::string LibrarySpec(const Conversion& c) {
-    std::string spec = "%";
-    if (c.leftAlign) spec += '-';
-    if (c.plusSign) spec += '+';
-    if (c.spaceSign) spec += ' ';
-    if (c.alternate) spec += '#';
-    if (c.zeroPad) spec += '0';
-    if (c.width > 0) spec += std::to_string(c.width);
-    if (c.precision >= 0) spec += '.' + std::to_string(c.precision);
-    spec += c.length;
-    spec += c.type;
-    return spec;
+    std::string directive = "%";
+    if (c.leftAlign) directive += '-';
+    if (c.plusSign) directive += '+';
+    if (c.spaceSign) directive += ' ';
+    if (c.alternate) directive += '#';
+    if (c.zeroPad) directive += '0';
+    if (c.width > 0) directive += std::to_string(c.width);
+    if (c.precision >= 0) directive += '.' + std::to_string(c.precision);
+    directive += c.length;
+    directive += c.type;
+    return directive;
 }
 
 // A locale with another decimal point must not reach the text.
@@ -94,12 +94,12 @@ void AppendFloating(std::string& out, const Conversion& c, T value) {
         body = std::isnan(value) ? "nan" : "inf";
         if (IsUpperCase(c.type)) body = std::isnan(value) ? "NAN" : "INF";
     } else {
-        std::string spec = "%";
-        if (c.alternate) spec += '#';
-        if (c.precision >= 0) spec += '.' + std::to_string(c.precision);
-        if (std::is_same<T, long double>::value) spec += 'L';
-        spec += c.type;
-        AppendPrintf(body, spec, negative ? -value : value);
+        std::string directive = "%";
+        if (c.alternate) directive += '#';
+        if (c.precision >= 0) directive += '.' + std::to_string(c.precision);
+        if (std::is_same<T, long double>::value) directive += 'L';
+        directive += c.type;
+        AppendPrintf(body, directive, negative ? -value : value);
         UseFullStop(body);
         if (!hexadecimal) WidenExponent(body);
     }
