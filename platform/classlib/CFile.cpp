@@ -16,9 +16,9 @@
 namespace {
 
 constexpr UINT kAccessMask = 0x0003;
-constexpr UINT kShareMask = 0x0070;
 
 #ifdef _WIN32
+constexpr UINT kShareMask = 0x0070;
 constexpr char kSeparators[] = "\\/";
 
 int32_t LastOsError() { return static_cast<int32_t>(::GetLastError()); }

@@ -1,0 +1,9 @@
+# Late-bound automation of the grid control against direct calls of its cell store: a Win32
+# program run under Wine, since the late-bound side is the system's own.
+if(WIN32)
+  vellor_benchmark(tessel_dispatch_benchmark
+    ${CMAKE_CURRENT_LIST_DIR}/tessel_dispatch_benchmark.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/ModulePaths.cpp
+    LIBS tessel_grid tessel_interfaces ole32 oleaut32 uuid)
+  add_dependencies(tessel_dispatch_benchmark tessel)
+endif()

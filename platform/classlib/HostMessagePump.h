@@ -1,0 +1,45 @@
+#pragma once
+// The thread's message queue on the host: tests post "messages" (callbacks run when the pump
+// dispatches them) and quit requests, and see what the pump did with them.
+#ifdef _WIN32
+#error "The Windows build pumps the system's queue"
+#endif
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class HostMessagePump {
+ public:
+  static HostMessagePump& Instance();
+
+  // Empties the queue and forgets what was recorded.
+  void Reset();
+
+  void Post(std::function<void()> message);
+  void PostQuit(int exitCode);
+
+  size_t PendingCount() const { return m_queue.size(); }
+  // The quit request waiting in the queue, if any.
+  bool QuitPending() const;
+  int PendingQuitCode() const;
+
+  size_t DispatchedCount() const { return m_dispatched; }
+  size_t PumpCount() const { return m_pumps; }
+  // Exit codes of the quit requests the pump posted again, in order.
+  const std::vector<int>& RepostedQuits() const { return m_reposted; }
+
+  // Used by PumpPendingMessages.
+  void PumpAll();
+
+ private:
+  struct Message {
+    std::function<void()> callback;  // empty for a quit request
+    int exitCode = 0;
+  };
+  std::deque<Message> m_queue;
+  std::vector<int> m_reposted;
+  size_t m_dispatched = 0;
+  size_t m_pumps = 0;
+};

@@ -1,0 +1,62 @@
+#include "platform/classlib/HostMessagePump.h"
+#include "platform/classlib/MessagePump.h"
+
+HostMessagePump& HostMessagePump::Instance() {
+  static HostMessagePump instance;
+  return instance;
+}
+
+void HostMessagePump::Reset() {
+  m_queue.clear();
+  m_reposted.clear();
+  m_dispatched = 0;
+  m_pumps = 0;
+}
+
+void HostMessagePump::Post(std::function<void()> message) {
+  Message entry;
+  entry.callback = message ? std::move(message) : [] {};
+  m_queue.push_back(std::move(entry));
+}
+
+void HostMessagePump::PostQuit(int exitCode) {
+  Message entry;
+  entry.exitCode = exitCode;
+  m_queue.push_back(std::move(entry));
+}
+
+bool HostMessagePump::QuitPending() const {
+  for (const Message& entry : m_queue)
+    if (!entry.callback) return true;
+  return false;
+}
+
+int HostMessagePump::PendingQuitCode() const {
+  for (const Message& entry : m_queue)
+    if (!entry.callback) return entry.exitCode;
+  return 0;
+}
+
+void HostMessagePump::PumpAll() {
+  ++m_pumps;
+  bool quitRequested = false;
+  int exitCode = 0;
+  // A dispatched message may post further ones; they are taken in the same pump.
+  while (!m_queue.empty()) {
+    Message entry = std::move(m_queue.front());
+    m_queue.pop_front();
+    if (!entry.callback) {
+      quitRequested = true;
+      exitCode = entry.exitCode;
+      continue;
+    }
+    ++m_dispatched;
+    entry.callback();
+  }
+  if (quitRequested) {
+    m_reposted.push_back(exitCode);
+    PostQuit(exitCode);
+  }
+}
+
+void PumpPendingMessages() { HostMessagePump::Instance().PumpAll(); }

@@ -1,0 +1,10 @@
+#include "tessel/grid/CellText.h"
+
+#include "platform/common/number_text.h"
+#include "tessel/grid/GridLimits.h"
+
+std::string FormatCellText(double value) {
+  std::string text = FormatText("%g", value);
+  if (text.size() > kMaxCellTextLength) text.resize(kMaxCellTextLength);
+  return text;
+}

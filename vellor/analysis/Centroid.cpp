@@ -1,0 +1,37 @@
+#include "vellor/analysis/Centroid.h"
+
+#include <algorithm>
+
+int32_t SnapToCentroid(const CColorMap* colorMap, const CMaskMap& mask, POINT& point) {
+  if (!colorMap || !colorMap->IsAllocated()) return 0;
+  const CColorMap& map = *colorMap;
+  const int64_t px = point.x;
+  const int64_t py = point.y;
+  // The window clipped to the picture, as offsets from the point.
+  const int64_t firstDy = std::max<int64_t>(-kCentroidReach, -py);
+  const int64_t lastDy = std::min<int64_t>(kCentroidReach, map.Height() - 1 - py);
+  const int64_t firstDx = std::max<int64_t>(-kCentroidReach, -px);
+  const int64_t lastDx = std::min<int64_t>(kCentroidReach, map.Width() - 1 - px);
+  const BYTE background = map.m_background;
+  int32_t sx = 0;
+  int32_t sy = 0;
+  int32_t n = 0;
+  for (int64_t dy = firstDy; dy <= lastDy; ++dy) {
+    const LONG y = static_cast<LONG>(py + dy);
+    const BYTE* cells = map.Row(y);
+    const BYTE* erased = mask.RowOrNull(y);
+    for (int64_t dx = firstDx; dx <= lastDx; ++dx) {
+      const LONG x = static_cast<LONG>(px + dx);
+      if (cells[x] == background) continue;
+      if (erased && static_cast<uint32_t>(x) < mask.m_colCount && erased[x] != 0) continue;
+      sx += static_cast<int32_t>(dx);
+      sy += static_cast<int32_t>(dy);
+      ++n;
+    }
+  }
+  if (n > 0) {
+    point.x = static_cast<LONG>(px + sx / n);
+    point.y = static_cast<LONG>(py + sy / n);
+  }
+  return n;
+}

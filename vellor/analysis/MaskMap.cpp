@@ -1,0 +1,56 @@
+#include "vellor/analysis/MaskMap.h"
+
+#include <cstring>
+#include <new>
+
+#include "vellor/analysis/ColorMap.h"
+#include "vellor/analysis/MaskBoundsException.h"
+
+BOOL CMaskMap::Allocate(uint32_t rows, uint32_t columns, BOOL clear) {
+  Free();
+  const uint64_t cells = static_cast<uint64_t>(rows) * columns;
+  const uint64_t rowTable = static_cast<uint64_t>(rows) * sizeof(BYTE*);
+  // The same ceiling as the colour map's, so both maps of a picture fit or neither does.
+  const uint64_t limit = CColorMap::SizeLimit();
+  if (cells > limit || rowTable > limit || cells > SIZE_MAX || rowTable > SIZE_MAX) return FALSE;
+  std::unique_ptr<BYTE*[]> table(new (std::nothrow) BYTE*[static_cast<size_t>(rows) + 1]);
+  std::unique_ptr<BYTE[]> block(new (std::nothrow) BYTE[static_cast<size_t>(cells) + 1]);
+  if (!table || !block) return FALSE;
+  if (clear) std::memset(block.get(), 0, static_cast<size_t>(cells));
+  BYTE* row = block.get();
+  for (uint32_t r = 0; r < rows; ++r, row += columns) table[r] = row;
+  m_cells = std::move(block);
+  m_rows = std::move(table);
+  m_rowCount = rows;
+  m_colCount = columns;
+  return TRUE;
+}
+
+void CMaskMap::Free() {
+  m_rows.reset();
+  m_cells.reset();
+  m_rowCount = 0;
+  m_colCount = 0;
+}
+
+void CMaskMap::Clear() {
+  if (m_cells)
+    std::memset(m_cells.get(), 0,
+                static_cast<size_t>(static_cast<uint64_t>(m_rowCount) * m_colCount));
+}
+
+BYTE& CMaskMap::ElementAt(LONG column, LONG row) {
+  if (!Contains(column, row)) throw CMaskBoundsException();
+  return m_rows[row][column];
+}
+
+BYTE CMaskMap::GetAt(LONG column, LONG row) const {
+  if (!Contains(column, row)) throw CMaskBoundsException();
+  return m_rows[row][column];
+}
+
+BOOL CMaskMap::SetAt(LONG column, LONG row, BYTE value) {
+  if (!Contains(column, row)) return FALSE;
+  m_rows[row][column] = value;
+  return TRUE;
+}
