@@ -29,15 +29,26 @@ struct Conversion {
     char type = 0;
 };
 
-// Writes one value with a conversion the C library understands.
+// Writes one value with a conversion the C library understands. Numbers fit the stack buffer,
+// so the usual case formats once and allocates nothing.
 template <typename T>
-void AppendPrintf(std::string& out, const std::string& directive, T value) {
-    int size = std::snprintf(nullptr, 0, directive.c_str(), value);
+void AppendPrintf(std::string& out, const char* directive, T value) {
+    char buffer[128];
+    const int size = std::snprintf(buffer, sizeof buffer, directive, value);
     if (size <= 0) return;
+    if (static_cast<std::size_t>(size) < sizeof buffer) {
+        out.append(buffer, static_cast<std::size_t>(size));
+        return;
+    }
     std::size_t start = out.size();
     out.resize(start + static_cast<std::size_t>(size) + 1);
-    std::snprintf(&out[start], static_cast<std::size_t>(size) + 1, directive.c_str(), value);
+    std::snprintf(&out[start], static_cast<std::size_t>(size) + 1, directive, value);
     out.resize(start + static_cast<std::size_t>(size));
+}
+
+template <typename T>
+void AppendPrintf(std::string& out, const std::string& directive, T value) {
+    AppendPrintf(out, directive.c_str(), value);
 }
 
 // The conversion as written, with any '*' replaced by the value it took.
@@ -94,11 +105,25 @@ void AppendFloating(std::string& out, const Conversion& c, T value) {
         body = std::isnan(value) ? "nan" : "inf";
         if (IsUpperCase(c.type)) body = std::isnan(value) ? "NAN" : "INF";
     } else {
-        std::string directive = "%";
-        if (c.alternate) directive += '#';
-        if (c.precision >= 0) directive += '.' + std::to_string(c.precision);
-        if (std::is_same<T, long double>::value) directive += 'L';
-        directive += c.type;
+        // Built in place: this runs for every exported number.
+        char directive[24];
+        char* d = directive;
+        *d++ = '%';
+        if (c.alternate) *d++ = '#';
+        if (c.precision >= 0) {
+            *d++ = '.';
+            char digits[12];
+            int count = 0;
+            int precision = c.precision;
+            do {
+                digits[count++] = static_cast<char>('0' + precision % 10);
+                precision /= 10;
+            } while (precision > 0);
+            while (count > 0) *d++ = digits[--count];
+        }
+        if (std::is_same<T, long double>::value) *d++ = 'L';
+        *d++ = c.type;
+        *d = '\0';
         AppendPrintf(body, directive, negative ? -value : value);
         UseFullStop(body);
         if (!hexadecimal) WidenExponent(body);

@@ -4,13 +4,16 @@
 
 #include "vellor/raster/Dib.h"
 
-namespace {
-DibSizeVerdict Check(const BYTE* dib, size_t blockSize) {
+DibSizeVerdict CheckDibBytes(const BYTE* dib, size_t blockSize) {
   DibLayout layout;
   if (!DescribeDib(dib, blockSize, layout)) return DibSizeVerdict::kIncomplete;
   if (static_cast<uint32_t>(layout.width) > 0x7FFFFFFFu ||
       static_cast<uint32_t>(layout.height) > 0x7FFFFFFFu)
     return DibSizeVerdict::kTooLarge;
+  const uint64_t mapBytes = (static_cast<uint64_t>(layout.width) + sizeof(void*)) *
+                            static_cast<uint64_t>(layout.height);
+  if (mapBytes > kMaxMapBytesPerPictureByte * (layout.bitsAvailable + 1))
+    return DibSizeVerdict::kIncomplete;
   if (layout.compression == BI_RGB || layout.compression == BI_BITFIELDS) {
     const uint32_t stride = DibRowStride(layout.width, layout.bitCount);
     if (stride == 0 && layout.width > 0 && layout.bitCount > 0) return DibSizeVerdict::kIncomplete;
@@ -19,13 +22,12 @@ DibSizeVerdict Check(const BYTE* dib, size_t blockSize) {
   }
   return DibSizeVerdict::kAcceptable;
 }
-}  // namespace
 
 DibSizeVerdict CheckDibSize(HGLOBAL dib, LONG& width, LONG& height) {
   if (!dib) return DibSizeVerdict::kIncomplete;
   const auto* bytes = static_cast<const BYTE*>(GlobalLock(dib));
   const DibSizeVerdict verdict =
-      bytes ? Check(bytes, GlobalSize(dib)) : DibSizeVerdict::kIncomplete;
+      bytes ? CheckDibBytes(bytes, GlobalSize(dib)) : DibSizeVerdict::kIncomplete;
   if (verdict == DibSizeVerdict::kAcceptable) {
     width = DibWidth(bytes);
     height = DibHeight(bytes);

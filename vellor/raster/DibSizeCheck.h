@@ -1,16 +1,27 @@
 #pragma once
 // Whether a new picture's size can be taken, before the document builds anything on it.
+#include <cstdint>
+
 #include "platform/common/win32_base.h"
 
 enum class DibSizeVerdict {
   kAcceptable,  // width and height have been stored
   kTooLarge,    // width or height above 0x7FFFFFFF as unsigned 32 bits (negative, or top-down)
-  kIncomplete,  // null handle, or a block too short for the header its first field announces
-                // or, for uncompressed bits, for the rows that header describes
-  kNoHeader = kIncomplete,  // the earlier name, until its callers have moved to kIncomplete
+  kIncomplete,  // null handle, or a block too short for the header its first field announces,
+                // for the uncompressed rows that header describes, or for the maps its size
+                // would cost (see kMaxMapBytesPerPictureByte)
 };
+
+// The colour map and the erase mask may cost at most this many bytes each (cells and row
+// pointers) per byte of pixel data: encoded runs give at most 255 cells for 2 bytes, and
+// uncompressed rows far fewer. A header that claims more is not a picture of this block, and
+// taking it would let a tiny file ask for gigabytes.
+constexpr uint64_t kMaxMapBytesPerPictureByte = 256;
 
 // Locks the block for the check only. Width and height are stored for an acceptable picture
 // and left alone otherwise. The size rule comes first: a top-down picture cut short is too
-// large. Run-length bits are not measured here; their decoders stop at the block's end.
+// large. Run-length bits are only held to the map budget; their decoders stop at the block's
+// end.
 DibSizeVerdict CheckDibSize(HGLOBAL dib, LONG& width, LONG& height);
+// The same rule over bytes not yet in a block.
+DibSizeVerdict CheckDibBytes(const BYTE* dib, size_t blockSize);

@@ -38,9 +38,12 @@ TEST(DibSizeCheckTest, RefusesSizesAbove0x7FFFFFFFAndBlocksShortOfTheirPicture) 
       {"width 0x80000000", InfoHeader(INT32_MIN, 1, 8), V::kTooLarge},
       {"width 0x7FFFFFFF, uncompressed", Picture(InfoHeader(INT32_MAX, 1, 8), 256, 4, 64),
        V::kIncomplete},
-      // Run-length bits are measured by their decoders, not here.
+      // Run-length bits are held only to the budget of the maps they would need.
       {"width 0x7FFFFFFF, RLE8", Picture(InfoHeader(INT32_MAX, 1, 8, 0, BI_RLE8), 256, 4, 2),
+       V::kIncomplete},
+      {"500 x 1 RLE8 in 2 bytes", Picture(InfoHeader(500, 1, 8, 0, BI_RLE8), 256, 4, 2),
        V::kAcceptable},
+      {"no columns, 2^27 rows", Picture(InfoHeader(0, 1 << 27, 8), 256, 4, 2), V::kIncomplete},
       {"core 65535 x 65535", Picture(CoreHeader(65535, 65535, 8), 256, 3, 64), V::kIncomplete},
       {"40-byte header in 39 bytes", Truncated(InfoHeader(3, 2, 8), 39), V::kIncomplete},
       {"core header in 11 bytes", Truncated(CoreHeader(3, 2, 8), 11), V::kIncomplete},

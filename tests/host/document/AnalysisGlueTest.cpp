@@ -1,0 +1,122 @@
+// The document's side of the colour map, the erase mask and the assisted digitizing.
+#include "tests/host/document/DocumentTestSupport.h"
+#include "vellor/analysis/TestProgressDlg.h"
+
+namespace {
+
+using AnalysisGlueTest = DocumentTest;
+
+int MaskedCount(const CMarqDoc& doc) {
+  int count = 0;
+  for (MaskCursor cursor = doc.FirstMaskedPixel(); cursor; doc.NextMaskedPixel(cursor)) ++count;
+  return count;
+}
+
+TEST_F(AnalysisGlueTest, EnsureAnalysisMapsClearsTheMaskEveryTime) {
+  CMarqDoc doc;
+  TakePicture(doc, MakeDib8(5, 5, {{2, 2}}));
+  doc.SetMaskPixel({0, 0});
+  doc.SetMaskPixel({4, 4});
+  EXPECT_EQ(MaskedCount(doc), 2);
+  EXPECT_TRUE(doc.EnsureAnalysisMaps());
+  EXPECT_EQ(MaskedCount(doc), 0);
+  EXPECT_EQ(doc.m_colorMap->m_background, 0);
+}
+
+TEST_F(AnalysisGlueTest, MaskEditsStayInsideThePictureAndMarkTheDocument) {
+  CMarqDoc doc;
+  doc.SetMaskPixel({0, 0});  // no picture: nothing
+  EXPECT_FALSE(doc.IsModified());
+  doc.ClearMaskPixel({0, 0});
+  EXPECT_FALSE(doc.IsModified());
+
+  TakePicture(doc, MakeDib8(3, 2));
+  for (const POINT& p : std::vector<POINT>{{-1, 0}, {3, 0}, {0, 2}}) doc.SetMaskPixel(p);
+  EXPECT_EQ(MaskedCount(doc), 0);
+  EXPECT_FALSE(doc.IsModified());
+  doc.SetMaskPixel({2, 1});
+  EXPECT_TRUE(doc.IsModified());
+  doc.SetModifiedFlag(FALSE);
+  doc.ClearMaskPixel({2, 1});
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(MaskedCount(doc), 0);
+}
+
+// A drag over a picture whose colour map cannot be made tries once: one message, and the
+// pixels of the drag are all marked.
+TEST_F(AnalysisGlueTest, DragOnATrueColourPictureShowsItsMessageOnceAndKeepsTheMarks) {
+  CMarqDoc doc;
+  TakePicture(doc, MakeDib24(4, 4));
+  for (int x = 0; x < 3; ++x) doc.SetMaskPixel({x, 1});
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                            "Vellor does not support Auto Line or Centroid modes for bitmaps with more than 256 colors"}));
+  EXPECT_EQ(MaskedCount(doc), 3);
+  EXPECT_FALSE(doc.HasColorMap());
+}
+
+TEST_F(AnalysisGlueTest, AbortedBuildLeavesNoMapAndClosesTheProgressWindow) {
+  int made = 0;
+  CMarqDoc::SetProgressDlgFactory([&made] {
+    auto progress = std::make_unique<TestProgressDlg>();
+    progress->AbortAtPercent(40);
+    ++made;
+    return std::unique_ptr<CProgressDlg>(std::move(progress));
+  });
+  CMarqDoc doc;
+  TakePicture(doc, MakeDib8(10, 50));
+  EXPECT_FALSE(doc.EnsureAnalysisMaps());
+  EXPECT_FALSE(doc.HasColorMap());
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(TestUserInterface::Instance().WaitCursorDepth(), 0);
+  // Asked again, the build starts from the beginning.
+  CMarqDoc::SetProgressDlgFactory(nullptr);
+  EXPECT_TRUE(doc.EnsureAnalysisMaps());
+}
+
+TEST_F(AnalysisGlueTest, CentroidClickAndTraceGoThroughTheColourMap) {
+  std::vector<POINT> ink;
+  for (int x = 10; x < 90; ++x) ink.push_back({x, 50});
+  ink.push_back({70, 20});
+  ink.push_back({71, 20});
+  CMarqDoc doc;
+  TakePicture(doc, MakeDib8(100, 100, ink));
+  AxisCalibration& c = doc.m_calibration;
+  c.m_originPixel = {0, 99};
+  c.m_xLimitPixel = {99, 99};
+  c.m_yLimitPixel = {0, 0};
+  c.m_xLimitValue = 99.0;
+  c.m_yLimitValue = 99.0;
+  c.ComputeAxisDirections();
+  ASSERT_TRUE(doc.EnsureAnalysisMaps());
+
+  POINT used = {};
+  ASSERT_TRUE(doc.DigitizePoint(68, 22, TRUE, &used));
+  EXPECT_EQ(used.x, 70);  // offsets 2 and 3 average to 2
+  EXPECT_EQ(used.y, 20);
+  EXPECT_EQ(doc.GetPointPixel(0).x, 70);
+
+  EXPECT_FALSE(doc.TraceLine(50, 85));  // paper
+  ASSERT_TRUE(doc.TraceLine(50, 52));
+  const int traced = doc.GetCurrentSet()->GetSize() - 1;
+  EXPECT_GT(traced, 3);
+  EXPECT_EQ(doc.m_undoCount, traced);
+  for (int i = 2; i < doc.GetCurrentSet()->GetSize(); ++i)
+    EXPECT_LT(doc.GetPointPixel(i - 1).x, doc.GetPointPixel(i).x);  // left to right
+  doc.OnEditUndo();
+  EXPECT_EQ(doc.GetCurrentSet()->GetSize(), 1);
+}
+
+TEST_F(AnalysisGlueTest, AssistedOperationsWithoutAColourMapDoNothing) {
+  CMarqDoc doc;
+  TakePicture(doc, MakeDib8(10, 10, {{5, 5}}));
+  POINT p = {4, 4};
+  EXPECT_EQ(doc.SnapToCentroid(p), 0);
+  EXPECT_EQ(p.x, 4);
+  EXPECT_FALSE(doc.TraceLine(5, 5));
+  EXPECT_FALSE(doc.AutoDigitizeAtX(1.0));
+  EXPECT_EQ(doc.GetCurrentSet()->GetSize(), 0);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Load Bitmap, the picture's preparation and paste.
+#include "tests/host/document/DocumentTestSupport.h"
+#include "vellor/document/ViewHints.h"
+
+namespace {
+
+using PictureTest = DocumentTest;
+
+TEST_F(PictureTest, LoadBitmapReadsThePictureTellsTheViewsAndRestartsTheCalibration) {
+  const std::string path = PathOf("plot.bmp");
+  WriteFileBytes(path, BmpFile(MakeDib8(6, 5, {{1, 1}})));
+  CMarqDoc doc;
+  RecordingView first;
+  RecordingView second;
+  doc.AddView(&first);
+  doc.AddView(&second);
+  doc.GetCurrentSet()->Add(DataPoint{1, 1, 1.0, 1.0});
+  TestDialogs::Instance().QueueFileDialogPath(path);
+  doc.OnLoadBitmap();
+
+  const TestFileDialogRecord& shown = TestDialogs::Instance().FileDialogs().at(0);
+  EXPECT_TRUE(shown.open);
+  EXPECT_EQ(shown.flags, OFN_HIDEREADONLY);
+  EXPECT_EQ(shown.filter,
+            "Bitmap files (*.BMP, *.DIB) |*.bmp;*.dib| PCX files (*.PCX) |*.pcx| All files (*.*) |*.*||");
+  EXPECT_EQ(doc.m_bitmapPath, path.c_str());
+  ASSERT_TRUE(doc.HasPicture());
+  EXPECT_EQ(doc.m_bitmapWidth, 6);
+  EXPECT_EQ(doc.m_bitmapHeight, 5);
+  ASSERT_NE(doc.m_palette, nullptr);
+  EXPECT_EQ(doc.m_palette->GetEntryCount(), 2u);
+  EXPECT_EQ(doc.GetCurrentSet()->GetSize(), 1);  // the session stays
+  EXPECT_FALSE(doc.IsModified());
+  for (RecordingView* view : {&first, &second}) {
+    ASSERT_EQ(view->updates.size(), 1u);
+    EXPECT_EQ(view->updates[0].hint, HINT_NEW_PICTURE);
+  }
+  EXPECT_EQ(first.calibrationsStarted, 1);
+  EXPECT_EQ(second.calibrationsStarted, 0);
+  EXPECT_EQ(TestUserInterface::Instance().WaitCursorDepth(), 0);
+  EXPECT_GT(TestUserInterface::Instance().WaitCursorShows(), 0);
+}
+
+TEST_F(PictureTest, FailedLoadsSayWhyInTheirOrder) {
+  struct Case {
+    const char* name;
+    const char* file;
+    Bytes bytes;  // empty: no file at all
+    std::vector<std::string> messages;
+    bool previousPictureStays;
+  };
+  Bytes topDown = MakeDib8(4, 4);
+  Put32(topDown, 8, static_cast<uint32_t>(-4));
+  const std::vector<Case> cases = {
+      // With no session opened yet, the second try is the bare file name.
+      {"missing file", "gone.bmp", {}, {"gone.bmp was not found."}, true},
+      {"not a BMP", "text.bmp", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!', '!'},
+       {"Couldn't load DIB"}, false},
+      {"top-down picture", "top.bmp", BmpFile(topDown), {"DIB is too large", "Couldn't load DIB"}, false},
+      {"unreadable PCX", "plot.PCX.bmp", Bytes(200, 0x0A),
+       {"Could not read PCX file.  Vellor supports only monochrome and 256 color PCX files.  Try converting to "
+        "BMP format with Paintbrush or other conversion program",
+        "Couldn't load DIB"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestUserInterface::Instance().Reset();
+    CMarqDoc doc;
+    RecordingView view;
+    doc.AddView(&view);
+    TakePicture(doc, MakeDib8(2, 2));
+    const std::string path = PathOf(c.file);
+    if (!c.bytes.empty()) WriteFileBytes(path, c.bytes);
+    EXPECT_FALSE(doc.OpenBitmap(path.c_str()));
+    EXPECT_EQ(BoxTexts(), c.messages);
+    EXPECT_EQ(doc.HasPicture(), c.previousPictureStays);
+    EXPECT_TRUE(view.updates.empty());
+    EXPECT_EQ(view.calibrationsStarted, 0);
+    EXPECT_EQ(TestUserInterface::Instance().WaitCursorDepth(), 0);
+  }
+}
+
+TEST_F(PictureTest, PictureMessagesHaveNoOwnerAndTheInformationIcon) {
+  CMarqDoc doc;
+  const std::string path = PathOf("short.bmp");
+  WriteFileBytes(path, Bytes{'B', 'M', 0, 0});
+  EXPECT_FALSE(doc.OpenBitmap(path.c_str()));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_FALSE(Boxes()[0].owned);
+  EXPECT_EQ(Boxes()[0].caption, "");
+  EXPECT_EQ(Boxes()[0].icon(), MB_ICONINFORMATION);
+}
+
+TEST_F(PictureTest, NewPictureDropsTheColourMapAndTrueColourHasNoPalette) {
+  CMarqDoc doc;
+  TakePicture(doc, MakeDib8(3, 3));
+  ASSERT_TRUE(doc.EnsureAnalysisMaps());
+  TakePicture(doc, MakeDib24(5, 2));
+  EXPECT_FALSE(doc.HasColorMap());
+  EXPECT_EQ(doc.m_palette, nullptr);
+  EXPECT_TRUE(doc.HasPicture());
+  EXPECT_EQ(doc.m_bitmapWidth, 5);
+}
+
+TEST_F(PictureTest, PasteStartsANewSessionUnlessTheUserKeepsTheOldOne) {
+  CMarqDoc doc;
+  doc.GetCurrentSet()->Add(DataPoint{1, 1, 1.0, 1.0});
+  doc.SetModifiedFlag(TRUE);
+  HGLOBAL pasted = GlobalFromBytes(MakeDib8(3, 2));
+  TestUserInterface::Instance().QueueMessageBoxAnswer(IDCANCEL);
+  EXPECT_FALSE(doc.ReplaceBitmap(pasted));
+  EXPECT_EQ(doc.GetCurrentSet()->GetSize(), 1);
+  EXPECT_FALSE(doc.HasPicture());
+
+  TestUserInterface::Instance().QueueMessageBoxAnswer(IDNO);
+  ASSERT_TRUE(doc.ReplaceBitmap(pasted));
+  EXPECT_EQ(doc.m_dib, pasted);
+  EXPECT_EQ(doc.GetCurrentSet()->GetSize(), 0);
+}
+
+}  // namespace

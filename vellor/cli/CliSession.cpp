@@ -1,0 +1,246 @@
+#include "vellor/cli/CliSession.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/classlib/CDocument.h"
+#include "vellor/cli/ShortestNumber.h"
+#include "vellor/document/CAxisSettingsDlg.h"
+#include "vellor/document/CMarqDoc.h"
+#include "vellor/raster/Dib.h"
+#include "vellor/resources/ProgramStrings.h"
+
+CliSession::CliSession(std::FILE* out)
+    : m_out(out),
+      m_template(FindProgramString(IDS_DOCUMENT_STRING),
+                 [] { return std::unique_ptr<CDocument>(new CMarqDoc); }) {
+  m_template.OpenDocumentFile(nullptr);
+}
+
+CliSession::~CliSession() = default;
+
+CMarqDoc& CliSession::Document() const { return *static_cast<CMarqDoc*>(m_template.GetDocument()); }
+
+bool CliSession::Refuse(const CliCommand& command, const char* why) const {
+  std::fprintf(stderr, "vellor-cli: %s: %s\n", command.text.c_str(), why);
+  return false;
+}
+
+bool CliSession::Run(const CliCommand& command) {
+  CMarqDoc& doc = Document();
+  switch (command.kind) {
+    case CliCommand::kNew:
+      // The command line never asks: unsaved changes are dropped.
+      doc.SetModifiedFlag(FALSE);
+      return m_template.OpenDocumentFile(nullptr) != nullptr;
+    case CliCommand::kOpen:
+      doc.SetModifiedFlag(FALSE);
+      return m_template.OpenDocumentFile(command.path.c_str()) != nullptr;
+    case CliCommand::kSave:
+      return doc.DoSave(command.path.c_str(), TRUE) != FALSE;
+    case CliCommand::kPicture:
+      doc.m_bitmapPath = command.path.c_str();
+      if (!doc.OpenBitmap(doc.m_bitmapPath)) return false;
+      // A new picture starts the calibration over, in Manual mode.
+      m_mode = CliCommand::kManual;
+      return true;
+    case CliCommand::kCalibrate:
+      return Calibrate(command);
+    case CliCommand::kLog:
+      return SetLogAxis(command);
+    case CliCommand::kMode:
+      return SetMode(command);
+    case CliCommand::kClick:
+      return Click(command);
+    case CliCommand::kAutoX:
+      return AutoX(command);
+    case CliCommand::kMask:
+    case CliCommand::kUnmask:
+      return EditMask(command);
+    case CliCommand::kRegion:
+      return SetRegion(command);
+    case CliCommand::kNewSet:
+      doc.OnNewDataSet();
+      return true;
+    case CliCommand::kSet:
+      if (!doc.SetCurrentSet(command.setNumber - 1)) return Refuse(command, "there is no such data set");
+      return true;
+    case CliCommand::kUndo:
+      if (doc.m_undoCount == 0) return Refuse(command, "there is nothing to undo");
+      doc.OnEditUndo();
+      return true;
+    case CliCommand::kExport:
+      if (doc.GetCurrentSet()->GetSize() == 0) return Refuse(command, "the current data set has no points");
+      doc.m_exportPath = command.path.c_str();
+      return doc.ExportData(doc.m_exportPath) != FALSE;
+    case CliCommand::kPoints:
+      PrintPoints();
+      return true;
+    case CliCommand::kInfo:
+      PrintInfo();
+      return true;
+    case CliCommand::kToPlot: {
+      double x = 0.0;
+      double y = 0.0;
+      doc.m_calibration.PixelToPlot(command.pixels[0].x, command.pixels[0].y, x, y);
+      std::fprintf(m_out, "%s\t%s\n", ShortestNumberText(x).c_str(), ShortestNumberText(y).c_str());
+      return true;
+    }
+    case CliCommand::kToPixel: {
+      const POINT p = doc.m_calibration.PlotToPixel(command.values[0], command.values[1]);
+      std::fprintf(m_out, "%d\t%d\n", static_cast<int>(p.x), static_cast<int>(p.y));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CliSession::Calibrate(const CliCommand& command) {
+  CMarqDoc& doc = Document();
+  // The three clicks and their value dialogs ...
+  AxisCalibration& c = doc.m_calibration;
+  c.m_originPixel = command.pixels[0];
+  c.m_originX = command.values[0];
+  c.m_originY = command.values[1];
+  c.m_xLimitPixel = command.pixels[1];
+  c.m_xLimitValue = command.values[2];
+  c.m_yLimitPixel = command.pixels[2];
+  c.m_yLimitValue = command.values[3];
+  // ... then Plot Axes Settings closed with OK, and the maps of the assisted modes.
+  CAxisSettingsDlg dialog;
+  doc.FillAxisSettings(dialog);
+  doc.AcceptAxisSettings(dialog);
+  c.ComputeAxisDirections();
+  doc.EnsureAnalysisMaps();
+  return true;
+}
+
+bool CliSession::SetLogAxis(const CliCommand& command) {
+  CMarqDoc& doc = Document();
+  CAxisSettingsDlg dialog;
+  doc.FillAxisSettings(dialog);
+  const bool xAxis = command.axis == 'x';
+  const double origin = xAxis ? dialog.m_originX : dialog.m_originY;
+  const double limit = xAxis ? dialog.m_xLimitValue : dialog.m_yLimitValue;
+  if (command.on && !(origin > 0.0 && limit > 0.0))
+    return Refuse(command, "a logarithmic axis needs both of its values greater than 0");
+  (xAxis ? dialog.m_logX : dialog.m_logY) = command.on ? 1 : 0;
+  doc.AcceptAxisSettings(dialog);
+  doc.m_calibration.ComputeAxisDirections();
+  return true;
+}
+
+bool CliSession::SetMode(const CliCommand& command) {
+  CMarqDoc& doc = Document();
+  if (!doc.HasPicture()) return Refuse(command, "no picture is loaded");
+  if (command.mode == CliCommand::kManual || command.mode == m_mode) {
+    m_mode = command.mode;
+    return true;
+  }
+  // The assisted modes need the colour map; building it may show why it cannot be made.
+  if (!doc.HasColorMap() && !doc.EnsureAnalysisMaps()) return false;
+  m_mode = command.mode;
+  return true;
+}
+
+bool CliSession::Click(const CliCommand& command) {
+  CMarqDoc& doc = Document();
+  if (!doc.HasPicture()) return Refuse(command, "no picture is loaded");
+  const POINT p = command.pixels[0];
+  if (m_mode == CliCommand::kAutoLine) {
+    doc.TraceLine(p.x, p.y);
+  } else {
+    doc.DigitizePoint(p.x, p.y, m_mode == CliCommand::kCentroid ? TRUE : FALSE, nullptr);
+  }
+  return true;
+}
+
+bool CliSession::AutoX(const CliCommand& command) {
+  CMarqDoc& doc = Document();
+  if (!doc.HasPicture()) return Refuse(command, "no picture is loaded");
+  // The Restrict X window builds the colour map when it opens.
+  if (!doc.HasColorMap() && !doc.EnsureAnalysisMaps()) return false;
+  return doc.AutoDigitizeAtX(command.values[0]) != FALSE;
+}
+
+bool CliSession::EditMask(const CliCommand& command) {
+  CMarqDoc& doc = Document();
+  // Only pixels of the picture can be erased: the rectangle is cut to it.
+  const int64_t left = std::max<int64_t>(command.pixels[0].x, 0);
+  const int64_t top = std::max<int64_t>(command.pixels[0].y, 0);
+  const int64_t right = std::min<int64_t>(command.pixels[1].x, doc.m_bitmapWidth);
+  const int64_t bottom = std::min<int64_t>(command.pixels[1].y, doc.m_bitmapHeight);
+  const bool mark = command.kind == CliCommand::kMask;
+  for (int64_t x = left; x < right; ++x) {
+    for (int64_t y = top; y < bottom; ++y) {
+      const POINT p = {static_cast<LONG>(x), static_cast<LONG>(y)};
+      if (mark) {
+        doc.SetMaskPixel(p);
+      } else {
+        doc.ClearMaskPixel(p);
+      }
+    }
+  }
+  return true;
+}
+
+bool CliSession::SetRegion(const CliCommand& command) {
+  CMarqDoc& doc = Document();
+  CRegionOfInterest region;
+  region.m_minX = doc.m_roi.m_minX;
+  region.m_maxX = doc.m_roi.m_maxX;
+  region.m_minY = doc.m_roi.m_minY;
+  region.m_maxY = doc.m_roi.m_maxY;
+  if (command.on) {
+    region.m_minX = command.values[0];
+    region.m_maxX = command.values[1];
+    region.m_minY = command.values[2];
+    region.m_maxY = command.values[3];
+  }
+  region.m_enabled = command.on ? TRUE : FALSE;
+  doc.SetRegionOfInterest(region);
+  return true;
+}
+
+void CliSession::PrintPoints() const {
+  const CMarqDoc& doc = Document();
+  int setNumber = 0;
+  for (POSITION position = doc.m_dataSets.GetHeadPosition(); position;) {
+    const CDataSet* set = doc.m_dataSets.GetNextSet(position);
+    ++setNumber;
+    for (int i = 0; i < set->GetSize(); ++i) {
+      const DataPoint& point = set->GetAt(i);
+      std::fprintf(m_out, "%d\t%d\t%d\t%d\t%s\t%s\n", setNumber, i, static_cast<int>(point.m_pixelX),
+                   static_cast<int>(point.m_pixelY), ShortestNumberText(point.m_valueX).c_str(),
+                   ShortestNumberText(point.m_valueY).c_str());
+    }
+  }
+}
+
+void CliSession::PrintInfo() const {
+  const CMarqDoc& doc = Document();
+  int bits = 0;
+  int colors = 0;
+  if (doc.m_dib) {
+    const BYTE* dib = static_cast<const BYTE*>(::GlobalLock(doc.m_dib));
+    if (DibHeaderFits(dib, ::GlobalSize(doc.m_dib))) {
+      bits = DibBitCount(dib);
+      colors = DibColorCount(dib);
+    }
+    ::GlobalUnlock(doc.m_dib);
+  }
+  int64_t masked = 0;
+  for (MaskCursor cursor = doc.FirstMaskedPixel(); cursor; doc.NextMaskedPixel(cursor)) ++masked;
+  const std::string background =
+      doc.m_colorMap ? std::to_string(static_cast<int>(doc.m_colorMap->m_background)) : "none";
+  std::fprintf(m_out, "width\t%d\n", static_cast<int>(doc.m_bitmapWidth));
+  std::fprintf(m_out, "height\t%d\n", static_cast<int>(doc.m_bitmapHeight));
+  std::fprintf(m_out, "bits\t%d\n", bits);
+  std::fprintf(m_out, "colors\t%d\n", colors);
+  std::fprintf(m_out, "background\t%s\n", background.c_str());
+  std::fprintf(m_out, "masked\t%lld\n", static_cast<long long>(masked));
+  std::fprintf(m_out, "sets\t%d\n", doc.m_dataSets.GetCount());
+  std::fprintf(m_out, "current\t%d\n", doc.GetCurrentSetIndex() + 1);
+  std::fprintf(m_out, "modified\t%s\n", doc.IsModified() ? "yes" : "no");
+}

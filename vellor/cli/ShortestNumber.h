@@ -1,0 +1,7 @@
+#pragma once
+// Plot values as vellor-cli prints them.
+#include <string>
+
+// The shortest "%.*g" text (the program's number text, three-digit exponents) that reads back
+// as exactly the same double.
+std::string ShortestNumberText(double value);

@@ -1,0 +1,138 @@
+#include "vellor/document/CMarqDoc.h"
+
+#include "platform/classlib/CCmdUI.h"
+#include "vellor/document/CRestrictXDlg.h"
+#include "vellor/document/DocumentResources.h"
+#include "vellor/document/ViewHints.h"
+
+CString g_sessionPath;
+
+BEGIN_MESSAGE_MAP(CMarqDoc, CDocument)
+  ON_COMMAND(ID_NEW_DATA_SET, OnNewDataSet)
+  ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+  ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+  ON_COMMAND(ID_EXPORT_DATA, OnExportData)
+  ON_UPDATE_COMMAND_UI(ID_EXPORT_DATA, OnUpdateExportData)
+  ON_COMMAND(ID_AXIS_SETTINGS, OnAxisSettings)
+  ON_UPDATE_COMMAND_UI(ID_AXIS_SETTINGS, OnUpdateAxisSettings)
+  ON_COMMAND(ID_RESTRICT_X, OnRestrictX)
+  ON_UPDATE_COMMAND_UI(ID_RESTRICT_X, OnUpdateNeedsPicture)
+  ON_COMMAND(ID_REGION_OF_INTEREST, OnRegionOfInterest)
+  ON_UPDATE_COMMAND_UI(ID_REGION_OF_INTEREST, OnUpdateNeedsPicture)
+  ON_COMMAND(ID_LOAD_BITMAP, OnLoadBitmap)
+END_MESSAGE_MAP()
+
+CMarqDoc::CMarqDoc() { ResetDataSets(); }
+
+CMarqDoc::~CMarqDoc() {
+  if (m_pRestrictXDlg) m_pRestrictXDlg->DestroyWindow();
+  FreeColorMap();
+  FreePicture();
+  m_dataSets.DeleteAll();
+  m_mask.Free();
+}
+
+void CMarqDoc::ResetDataSets() {
+  m_dataSets.DeleteAll();
+  m_pCurrentSet = m_dataSets.AddNewSet();
+  m_pUndoSet = nullptr;
+  m_undoBase = 0;
+}
+
+void CMarqDoc::DeleteContents() {
+  ResetDataSets();
+  m_calibration.m_logX = FALSE;
+  m_calibration.m_logY = FALSE;
+  m_undoCount = 0;
+  FreeColorMap();
+  m_bitmapPath.Empty();
+  m_exportPath.Empty();
+  FreePicture();
+}
+
+void CMarqDoc::FreePicture() {
+  if (m_dib) ::GlobalFree(m_dib);
+  m_dib = nullptr;
+  m_palette.reset();
+}
+
+void CMarqDoc::BeginAdd() {
+  m_pUndoSet = m_pCurrentSet;
+  m_undoBase = m_pCurrentSet->GetSize();
+}
+
+BOOL CMarqDoc::DigitizePoint(LONG px, LONG py, BOOL snap, POINT* pUsed) {
+  POINT p = {px, py};
+  if (snap) SnapToCentroid(p);
+  if (pUsed) *pUsed = p;
+  double x = 0.0;
+  double y = 0.0;
+  m_calibration.PixelToPlot(p.x, p.y, x, y);
+  BOOL added = FALSE;
+  if (m_roi.Contains(x, y)) {
+    BeginAdd();
+    m_pCurrentSet->Add(DataPoint{static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), x, y});
+    m_undoCount = 1;
+    added = TRUE;
+  }
+  SetModifiedFlag(TRUE);
+  return added;
+}
+
+void CMarqDoc::AddTracedPoints(const CTracedList& traced) {
+  BeginAdd();
+  m_undoCount = 0;
+  for (const POINT& p : traced) {
+    double x = 0.0;
+    double y = 0.0;
+    m_calibration.PixelToPlot(p.x, p.y, x, y);
+    if (!m_roi.Contains(x, y)) continue;
+    m_pCurrentSet->Add(DataPoint{static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), x, y});
+    ++m_undoCount;
+  }
+  if (m_undoCount > 0) SetModifiedFlag(TRUE);
+}
+
+POINT CMarqDoc::PointPixelFromValues(int index) const {
+  const DataPoint& point = m_pCurrentSet->GetAt(index);
+  return m_calibration.PlotToPixel(point.m_valueX, point.m_valueY);
+}
+
+void CMarqDoc::RecomputePixels() {
+  for (int i = 0; i < m_pCurrentSet->GetSize(); ++i) {
+    const POINT pixel = PointPixelFromValues(i);
+    DataPoint& point = m_pCurrentSet->ElementAt(i);
+    point.m_pixelX = static_cast<int32_t>(pixel.x);
+    point.m_pixelY = static_cast<int32_t>(pixel.y);
+  }
+}
+
+POINT CMarqDoc::GetPointPixel(int index) const {
+  const DataPoint& point = m_pCurrentSet->GetAt(index);
+  return POINT{point.m_pixelX, point.m_pixelY};
+}
+
+BOOL CMarqDoc::SetCurrentSet(int index) {
+  CDataSet* set = m_dataSets.GetSetAt(index);
+  if (!set) return FALSE;
+  m_pCurrentSet = set;
+  return TRUE;
+}
+
+void CMarqDoc::OnNewDataSet() {
+  m_pCurrentSet = m_dataSets.AddNewSet();
+  UpdateAllViews(nullptr, HINT_REDRAW, nullptr);
+}
+
+void CMarqDoc::OnEditUndo() {
+  if (m_pCurrentSet == m_pUndoSet && m_undoCount > 0) {
+    // Only what still stands beyond the set's size before the add is taken back.
+    const int beyond = m_pCurrentSet->GetSize() - m_undoBase;
+    const int count = beyond < m_undoCount ? beyond : m_undoCount;
+    if (count > 0) m_pCurrentSet->RemoveAt(m_pCurrentSet->GetSize() - count, count);
+  }
+  m_undoCount = 0;
+  UpdateAllViews(nullptr, HINT_REDRAW, nullptr);
+}
+
+void CMarqDoc::OnUpdateEditUndo(CCmdUI* pCmdUI) { pCmdUI->Enable(m_undoCount != 0); }

@@ -1,0 +1,184 @@
+#pragma once
+// The digitizing document: the picture and its analysis maps, the calibration, the region of
+// interest, the data sets with their undo, the session file and the export, and the document's
+// commands. Views read its members directly and change it only through its operations.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/classlib/CDocument.h"
+#include "platform/classlib/CPalette.h"
+#include "platform/classlib/CString.h"
+#include "platform/common/win32_base.h"
+#include "vellor/analysis/ColorMap.h"
+#include "vellor/analysis/MaskEnumeration.h"
+#include "vellor/analysis/MaskMap.h"
+#include "vellor/analysis/ProgressDlg.h"
+#include "vellor/analysis/TracedList.h"
+#include "vellor/document/AxisCalibration.h"
+#include "vellor/document/CDataSet.h"
+#include "vellor/document/CDataSetList.h"
+#include "vellor/document/RegionOfInterest.h"
+
+class CArchive;
+class CAxisSettingsDlg;
+class CCmdUI;
+class CRestrictXDlg;
+
+// The path of the session file most recently opened; the picture loader looks for a moved
+// picture next to it. Empty until the first open, never cleared.
+extern CString g_sessionPath;
+
+// The session file's mark between the data sets and the fixed part.
+constexpr int32_t kSessionMagic = 91165;
+
+class CMarqDoc : public CDocument {
+ public:
+  CMarqDoc();
+  ~CMarqDoc() override;
+
+  // --- Data sets and points ---
+
+  // Appends the point at pixel (px, py), moved first to the centroid of the ink under it when
+  // `snap` is set, to the current set unless the region of interest refuses its plot values.
+  // Stores the pixel used in *pUsed. Marks the document modified either way.
+  BOOL DigitizePoint(LONG px, LONG py, BOOL snap, POINT* pUsed = nullptr);
+  // Appends the traced pixels the region accepts; Undo takes them back together. Marks the
+  // document modified when at least one point was appended.
+  void AddTracedPoints(const CTracedList& traced);
+  // PlotToPixel of the plot values of point `index` of the current set.
+  POINT PointPixelFromValues(int index) const;
+  // Every point of the current set takes the pixel of its plot values.
+  void RecomputePixels();
+  // The stored pixel of point `index` of the current set.
+  POINT GetPointPixel(int index) const;
+
+  CDataSet* GetCurrentSet() const { return m_pCurrentSet; }
+  int GetCurrentSetIndex() const { return m_dataSets.IndexOf(m_pCurrentSet); }
+  // Makes set `index` (from 0) current; FALSE when there is no such set.
+  BOOL SetCurrentSet(int index);
+
+  void OnNewDataSet();
+  // Takes back the points the last add operation appended to the current set: never more than
+  // the set holds beyond its size before that add, and nothing once another set is current.
+  void OnEditUndo();
+  void OnUpdateEditUndo(CCmdUI* pCmdUI);
+
+  // --- Session file ---
+
+  void DeleteContents() override;
+  void Serialize(CArchive& archive) override;
+  // Remembers the path in g_sessionPath, then opens it as the framework does.
+  BOOL OnOpenDocument(const char* path) override;
+
+  // --- Export ---
+
+  // The Save As dialog for the export file, then ExportData.
+  void OnExportData();
+  void OnUpdateExportData(CCmdUI* pCmdUI);
+  // Writes the plot values of every set, one column pair per set, into `path` as text; FALSE,
+  // after "Failed to save document.", when the file cannot be created.
+  BOOL ExportData(const char* path);
+
+  // --- Calibration ---
+
+  // Plot Axes Settings: on OK the values are taken; the axis directions are computed always.
+  void OnAxisSettings();
+  void OnUpdateAxisSettings(CCmdUI* pCmdUI);
+  void FillAxisSettings(CAxisSettingsDlg& dialog) const;
+  // What OK in Plot Axes Settings does: the values into the calibration, and the views repaint.
+  // The caller computes the axis directions afterwards.
+  void AcceptAxisSettings(const CAxisSettingsDlg& dialog);
+  // A new empty session, exactly as File New (the save question first); FALSE when the user
+  // kept the document.
+  BOOL StartNewSession();
+
+  // --- Restrict X and Region of Interest ---
+
+  void OnRestrictX();
+  void OnRegionOfInterest();
+  void OnUpdateNeedsPicture(CCmdUI* pCmdUI);
+  BOOL IsRestrictXActive() const { return m_pRestrictXDlg != nullptr; }
+  // Moves `p` onto the picture line of the Restrict X value, while that window is open.
+  void RestrictToX(POINT& p);
+  void OnRestrictXDlgClosed(CRestrictXDlg* dialog);
+  // What confirming the Region of Interest dialog does: the region is taken, the views repaint.
+  void SetRegionOfInterest(const CRegionOfInterest& region);
+  BOOL GetRegionCorners(POINT corners[4]) const;
+
+  // --- The picture ---
+
+  // Takes size and palette of a new m_dib and discards the colour map.
+  void PrepareBitmap();
+  // Reads the picture file into m_dib (looking next to the last session file when it is not
+  // where it was); FALSE when it cannot be opened or read, after the load-error report.
+  virtual BOOL LoadBitmapFile(const char* path);
+  // Loads the picture, tells the views and restarts the calibration on the first view.
+  BOOL OpenBitmap(const char* path);
+  void OnLoadBitmap();
+  // A pasted picture as a new session (the save question first); FALSE when the user kept
+  // the current session, and the caller still owns `dib`.
+  BOOL ReplaceBitmap(HGLOBAL dib);
+  BOOL HasPicture() const { return m_dib != nullptr; }
+
+  // --- Analysis ---
+
+  // A cleared erase mask of the picture's size, and the colour map if it is missing; TRUE when
+  // a colour map exists afterwards.
+  BOOL EnsureAnalysisMaps();
+  void BuildColorMap();
+  BOOL HasColorMap() const { return m_colorMap != nullptr; }
+  void FreeColorMap();
+  void FindBackgroundIndex();
+  BOOL PumpMessages(CProgressDlg& progress);
+  // Erase-mask edits of a drag; pixels outside the picture are passed over.
+  void SetMaskPixel(const POINT& p);
+  void ClearMaskPixel(const POINT& p);
+  MaskCursor FirstMaskedPixel() const;
+  POINT NextMaskedPixel(MaskCursor& cursor) const;
+  int32_t SnapToCentroid(POINT& p) const;
+  BOOL TraceLine(LONG x, LONG y);
+  double XAxisAngle() const;
+  double TraceDirection(const CTracedList& traced, int end) const;
+  BOOL IsTracedPoint(const CTracedList& traced, LONG x, LONG y) const;
+  // Restrict X's Auto: records the middle of the longest run of ink on the line of plot value
+  // `x`. FALSE when there is no colour map or the line lies beyond the picture.
+  BOOL AutoDigitizeAtX(double x);
+
+  // How the colour-map build's progress window is made: the shell gives its window, tests give
+  // theirs; the default has no window.
+  using ProgressDlgFactory = std::function<std::unique_ptr<CProgressDlg>()>;
+  static void SetProgressDlgFactory(ProgressDlgFactory factory);
+
+  std::unique_ptr<CColorMap> m_colorMap;
+  CRegionOfInterest m_roi;
+  CRestrictXDlg* m_pRestrictXDlg = nullptr;
+  HGLOBAL m_dib = nullptr;
+  std::unique_ptr<CPalette> m_palette;
+  LONG m_bitmapWidth = 1;
+  LONG m_bitmapHeight = 1;
+  AxisCalibration m_calibration;
+  CDataSet* m_pCurrentSet = nullptr;
+  CDataSetList m_dataSets;
+  CMaskMap m_mask;
+  int32_t m_undoCount = 0;
+  CString m_bitmapPath;
+  CString m_exportPath;
+
+ protected:
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void ResetDataSets();
+  void FreePicture();
+  // Records that an add operation is about to append to the current set.
+  void BeginAdd();
+  void LoadSession(CArchive& archive);
+  void StoreSession(CArchive& archive);
+
+  // The set and its size before the last add operation, so that Undo never reaches further.
+  const CDataSet* m_pUndoSet = nullptr;
+  int m_undoBase = 0;
+  // A drag on a picture whose colour map cannot be built tries once, not for every pixel.
+  BOOL m_analysisRefused = FALSE;
+};

@@ -1,0 +1,116 @@
+// The picture: taking a new one, reading picture files, Load Bitmap and paste.
+#include <new>
+
+#include "platform/classlib/CFile.h"
+#include "platform/classlib/CFileDialog.h"
+#include "platform/classlib/CView.h"
+#include "platform/classlib/FrameworkText.h"
+#include "platform/classlib/UserInterface.h"
+#include "vellor/document/CCalibratingView.h"
+#include "vellor/document/CMarqDoc.h"
+#include "vellor/document/ViewHints.h"
+#include "vellor/raster/BmpReader.h"
+#include "vellor/raster/DibPalette.h"
+#include "vellor/raster/DibSizeCheck.h"
+#include "vellor/raster/PcxReader.h"
+#include "vellor/raster/PicturePath.h"
+#include "vellor/resources/ProgramStrings.h"
+
+namespace {
+
+constexpr char kBitmapFilter[] =
+    "Bitmap files (*.BMP, *.DIB) |*.bmp;*.dib| PCX files (*.PCX) |*.pcx| All files (*.*) |*.*||";
+
+}  // namespace
+
+void CMarqDoc::PrepareBitmap() {
+  m_palette.reset();
+  FreeColorMap();
+  m_analysisRefused = FALSE;
+  if (!m_dib) return;
+
+  LONG width = 0;
+  LONG height = 0;
+  switch (CheckDibSize(m_dib, width, height)) {
+    case DibSizeVerdict::kTooLarge:
+      FreePicture();
+      OwnerlessMessageBox(kDibTooLargeText, nullptr, MB_OK | MB_ICONINFORMATION);
+      return;
+    case DibSizeVerdict::kIncomplete:
+      // The block does not hold the picture its header describes: there is none to take.
+      FreePicture();
+      return;
+    case DibSizeVerdict::kAcceptable:
+      break;
+  }
+  m_bitmapWidth = width;
+  m_bitmapHeight = height;
+
+  std::unique_ptr<CPalette> palette(new (std::nothrow) CPalette);
+  if (!palette) {
+    FreePicture();
+    return;
+  }
+  if (MakeDibPalette(m_dib, *palette)) m_palette = std::move(palette);
+}
+
+BOOL CMarqDoc::LoadBitmapFile(const char* path) {
+  CFile file;
+  CFileException openError;
+  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &openError)) {
+    const CString candidate = MovedPictureCandidate(path, g_sessionPath);
+    if (candidate != path) return LoadBitmapFile(candidate);
+    ReportSaveLoadException(path, &openError, FALSE, FrameworkText::kFailedToOpen);
+    return FALSE;
+  }
+
+  CWaitCursor wait;
+  HGLOBAL dib = nullptr;
+  try {
+    if (IsPcxPath(path)) {
+      file.Abort();
+      dib = ReadPcxFile(path);
+      if (!dib) AfxMessageBox(IDS_PCX_UNREADABLE, MB_OK | MB_ICONINFORMATION);
+    } else {
+      dib = ReadBmpFile(file);
+    }
+  } catch (const CException& error) {
+    file.Abort();
+    FreePicture();
+    ReportSaveLoadException(path, &error, FALSE, FrameworkText::kFailedToOpen);
+    return FALSE;
+  }
+  FreePicture();
+  m_dib = dib;
+  PrepareBitmap();
+  file.Abort();
+  return TRUE;
+}
+
+BOOL CMarqDoc::OpenBitmap(const char* path) {
+  if (!LoadBitmapFile(path)) return FALSE;
+  if (!m_dib) {
+    OwnerlessMessageBox(kCouldNotLoadDibText, nullptr, MB_OK | MB_ICONINFORMATION);
+    return FALSE;
+  }
+  UpdateAllViews(nullptr, HINT_NEW_PICTURE, nullptr);
+  POSITION position = GetFirstViewPosition();
+  if (position) {
+    if (auto* view = dynamic_cast<CCalibratingView*>(GetNextView(position))) view->StartCalibration();
+  }
+  return TRUE;
+}
+
+void CMarqDoc::OnLoadBitmap() {
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kBitmapFilter);
+  if (dialog.DoModal() != IDOK) return;
+  m_bitmapPath = dialog.GetPathName();
+  OpenBitmap(m_bitmapPath);
+}
+
+BOOL CMarqDoc::ReplaceBitmap(HGLOBAL dib) {
+  if (!SaveModified()) return FALSE;
+  DeleteContents();
+  m_dib = dib;
+  return TRUE;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// What the document tells its views through UpdateAllViews.
+#include "platform/common/win32_base.h"
+
+constexpr LPARAM HINT_NEW_PICTURE = 0;   // the picture or the whole document changed: rebuild
+constexpr LPARAM HINT_REDRAW = 1;        // calibration, region or data changed: repaint
+constexpr LPARAM HINT_MASK_SET = 2;      // the hint object lists pixels added to the erase mask
+constexpr LPARAM HINT_MASK_CLEARED = 3;  // the hint object lists pixels taken out of it
