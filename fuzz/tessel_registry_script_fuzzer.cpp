@@ -22,22 +22,6 @@ void CollectKept(const std::string& parent, const RegistryScriptKey& key, std::s
   for (const RegistryScriptKey& subkey : key.subkeys) CollectKept(path, subkey, kept);
 }
 
-const char* RootName(RegistryRoot root) {
-  switch (root) {
-    case RegistryRoot::ClassesRoot:
-      return "HKCR";
-    case RegistryRoot::CurrentUser:
-      return "HKCU";
-    case RegistryRoot::LocalMachine:
-      return "HKLM";
-    case RegistryRoot::Users:
-      return "HKU";
-    case RegistryRoot::CurrentConfig:
-      return "HKCC";
-  }
-  return "?";
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -49,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UnregisterScript(parsed.script, registry);
   std::set<std::string> kept;
   for (const RegistryScriptRoot& root : parsed.script.roots)
-    for (const RegistryScriptKey& key : root.keys) CollectKept(RootName(root.root), key, &kept);
+    for (const RegistryScriptKey& key : root.keys) CollectKept(RegistryRootName(root.root), key, &kept);
   for (const auto& key : registry.Keys()) {
     if (kept.count(key.first)) continue;
     // A key left above a kept one was created on the way to it.

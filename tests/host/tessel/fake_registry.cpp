@@ -1,8 +1,6 @@
 #include "fake_registry.h"
 
-namespace {
-
-std::string RootName(RegistryRoot root) {
+std::string RegistryRootName(RegistryRoot root) {
   switch (root) {
     case RegistryRoot::ClassesRoot:
       return "HKCR";
@@ -18,7 +16,9 @@ std::string RootName(RegistryRoot root) {
   return "?";
 }
 
-std::string FullPath(RegistryRoot root, const std::string& path) { return RootName(root) + "\\" + path; }
+namespace {
+
+std::string FullPath(RegistryRoot root, const std::string& path) { return RegistryRootName(root) + "\\" + path; }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ HRESULT FakeRegistry::CreateKey(RegistryRoot root, const std::string& path) {
   if (Fails()) return kFakeRegistryFailure;
   // Like the real registry, creating a key creates the keys above it.
   std::string full = FullPath(root, path);
-  for (size_t slash = full.find('\\', RootName(root).size() + 1); slash != std::string::npos;
+  for (size_t slash = full.find('\\', RegistryRootName(root).size() + 1); slash != std::string::npos;
        slash = full.find('\\', slash + 1))
     m_keys[full.substr(0, slash)];
   m_keys[full];

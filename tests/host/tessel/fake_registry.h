@@ -32,4 +32,7 @@ class FakeRegistry : public RegistryAccess {
   int m_failFrom = -1;
 };
 
+// "HKCR", "HKCU" ...: how the fake registry writes a root in its full paths.
+std::string RegistryRootName(RegistryRoot root);
+
 constexpr HRESULT kFakeRegistryFailure = static_cast<HRESULT>(0x80070005u);  // access denied
