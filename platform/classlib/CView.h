@@ -2,7 +2,7 @@
 // A view shows its document and is told of the document's changes through OnUpdate. In the
 // Windows build it is a window; the host build has no windows, so there it is a command target.
 #ifdef _WIN32
-#include "platform/classlib/windows/CWnd.h"
+#include "platform/classlib/windows/CViewWindow.h"
 #else
 #include "platform/classlib/CCmdTarget.h"
 #endif
@@ -10,7 +10,7 @@
 class CDocument;
 
 #ifdef _WIN32
-using CViewBase = CWnd;
+using CViewBase = CViewWindow;
 #else
 using CViewBase = CCmdTarget;
 #endif

@@ -15,16 +15,51 @@ ProgramUnderTest::~ProgramUnderTest() {
 }
 
 bool ProgramUnderTest::Start(const std::string& arguments) {
-  const std::string program = BesideExecutable("vellor.exe");
+  Options options;
+  options.arguments = arguments;
+  return Start(options);
+}
+
+namespace {
+// This process's environment with `prefix` put in front of PATH, as an environment block.
+std::vector<char> EnvironmentWithPath(const std::string& prefix) {
+  std::vector<char> block;
+  char* strings = ::GetEnvironmentStringsA();
+  bool pathSeen = false;
+  for (const char* entry = strings; *entry; entry += lstrlenA(entry) + 1) {
+    std::string text(entry);
+    if (_strnicmp(entry, "PATH=", 5) == 0) {
+      text = "PATH=" + prefix + ";" + text.substr(5);
+      pathSeen = true;
+    }
+    block.insert(block.end(), text.begin(), text.end());
+    block.push_back('\0');
+  }
+  ::FreeEnvironmentStringsA(strings);
+  if (!pathSeen) {
+    const std::string text = "PATH=" + prefix;
+    block.insert(block.end(), text.begin(), text.end());
+    block.push_back('\0');
+  }
+  block.push_back('\0');
+  return block;
+}
+}  // namespace
+
+bool ProgramUnderTest::Start(const Options& options) {
+  const std::string program = options.program.empty() ? BesideExecutable("vellor.exe") : options.program;
   std::string commandLine = "\"" + program + "\"";
-  if (!arguments.empty()) commandLine += " " + arguments;
+  if (!options.arguments.empty()) commandLine += " " + options.arguments;
   std::vector<char> buffer(commandLine.begin(), commandLine.end());
   buffer.push_back('\0');
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
-  const std::string folder = ExecutableFolder();
-  if (!::CreateProcessA(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &m_process))
+  const std::string folder = options.folder.empty() ? ExecutableFolder() : options.folder;
+  std::vector<char> environment;
+  if (!options.pathPrefix.empty()) environment = EnvironmentWithPath(options.pathPrefix);
+  if (!::CreateProcessA(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0,
+                        environment.empty() ? nullptr : environment.data(), folder.c_str(), &startup,
+                        &m_process))
     return false;
   ::WaitForInputIdle(m_process.hProcess, 10000);
   return true;

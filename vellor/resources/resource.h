@@ -1,4 +1,32 @@
 #pragma once
-// Resource ids of the program.
-#define IDS_APP_TITLE 57344
-#define IDS_IDLE_MESSAGE 57345
+// Resource ids of the program, for the code and the resource script (nothing but #define
+// lines and the includes of other such files).
+#include "platform/classlib/windows/FrameworkIds.h"
+#include "vellor/analysis/AnalysisResources.h"
+#include "vellor/document/DocumentResources.h"
+
+// Menu, accelerators, tool bar, tool-bar bitmap, icon and document string of the main frame.
+#define IDR_MAINFRAME 2
+
+// Commands of the views and of the Edit Data dialog.
+#define ID_EDIT_DATA 32769
+#define ID_MODE_CENTROID 32771
+#define ID_MODE_AUTOLINE 32772
+#define ID_MODE_MANUAL 32773
+
+// Status-bar indicators of the plot coordinates.
+#define ID_INDICATOR_X 9
+#define ID_INDICATOR_Y 10
+
+// Dialogs.
+#define IDD_ABOUTBOX 100
+#define IDD_PROMPT 101
+#define IDC_PROMPT_TEXT 101
+
+// Cursors of the digitizing modes.
+#define IDC_CENTROID 112
+#define IDC_AUTOLINE 114
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif

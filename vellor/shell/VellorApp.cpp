@@ -1,19 +1,67 @@
 #include "vellor/shell/VellorApp.h"
 
-#include "platform/classlib/FrameworkText.h"
+#include <memory>
+
+#include "platform/classlib/UserInterface.h"
+#include "platform/classlib/windows/CCommandLineInfo.h"
+#include "platform/classlib/windows/CSingleDocFrameTemplate.h"
+#include "vellor/document/CMarqDoc.h"
+#include "vellor/resources/ProgramStrings.h"
+#include "vellor/resources/resource.h"
+#include "vellor/shell/CAboutDlg.h"
+#include "vellor/shell/CMarqView.h"
+#include "vellor/shell/CProgressWindow.h"
+#include "vellor/shell/GridComponent.h"
 #include "vellor/shell/MainFrame.h"
 
 CVellorApp theApp;
 
+BEGIN_MESSAGE_MAP(CVellorApp, CWinApp)
+  ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+  ON_COMMAND(ID_FILE_NEW, OnFileNew)
+  ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+  ON_COMMAND(ID_HELP_INDEX, OnHelpIndex)
+  ON_COMMAND(ID_HELP_USING, OnHelpUsing)
+  ON_COMMAND(ID_HELP, OnHelp)
+  ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
+  ON_COMMAND(ID_DEFAULT_HELP, OnHelpIndex)
+END_MESSAGE_MAP()
+
 BOOL CVellorApp::InitInstance() {
-  auto* frame = new CMainFrame;
-  if (!frame->Create(nullptr)) {
-    delete frame;
+  // The grid control of the Edit Data dialog is hosted in a dialog once the control container
+  // exists; until then there is nothing to enable here.
+  SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+  SetRegistryKey("Ostrel");
+  LoadStdProfileSettings(4);
+
+  if (!CheckGridComponent()) {
+    AfxMessageBox(IDS_GRID_MISSING, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
-  m_pMainWnd = frame;
-  frame->UpdateFrameTitle(FrameworkText::kUntitled);
-  frame->ShowWindow(SW_SHOWNORMAL);
+
+  CMarqDoc::SetProgressDlgFactory([] { return std::make_unique<CProgressWindow>(); });
+  AddDocTemplate(std::make_unique<CSingleDocFrameTemplate>(
+      IDR_MAINFRAME, [] { return std::make_unique<CMarqDoc>(); }, [] { return new CMainFrame; },
+      [] { return new CMarqView; }));
+
+  CCommandLineInfo commandLine;
+  ParseCommandLine(commandLine);
+  if (!ProcessShellCommand(commandLine)) return FALSE;
+
+  auto* frame = static_cast<CMainFrame*>(m_pMainWnd);
+  frame->RestoreWindowPlacement(SW_SHOWNORMAL);
   frame->UpdateWindow();
   return TRUE;
+}
+
+BOOL CVellorApp::CheckGridComponent() {
+  if (IsGridComponentRegistered()) return TRUE;
+  // The library stays loaded for the rest of the run.
+  HMODULE library = LoadGridLibrary();
+  return library && RegisterGridLibrary(library);
+}
+
+void CVellorApp::OnAppAbout() {
+  CAboutDlg dialog;
+  dialog.DoModal();
 }

@@ -8,6 +8,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   app->m_hInstance = instance;
   app->m_commandLine = commandLine ? commandLine : "";
   app->m_nCmdShow = showCommand;
+  app->InitApplicationNames();
   if (!app->InitInstance()) {
     if (app->m_pMainWnd) app->m_pMainWnd->DestroyWindow();
     return app->ExitInstance();

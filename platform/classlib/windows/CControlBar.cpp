@@ -1,0 +1,51 @@
+#include "platform/classlib/windows/CControlBar.h"
+
+#include <windowsx.h>
+
+#include "platform/classlib/windows/CFrameWnd.h"
+
+void CControlBar::SetDockSide(DWORD side) {
+  m_dwStyle = (m_dwStyle & ~CBRS_ALIGN_ANY) | (side & CBRS_ALIGN_ANY);
+}
+
+void CControlBar::BeginDrag() {
+  m_bDragging = TRUE;
+  ::SetCapture(m_hWnd);
+  ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+}
+
+BOOL CControlBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_LBUTTONDOWN: {
+      const POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (!m_dockSides || !IsDragPoint(point)) break;
+      BeginDrag();
+      result = 0;
+      return TRUE;
+    }
+    case WM_MOUSEMOVE:
+      if (!m_bDragging) break;
+      ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+      result = 0;
+      return TRUE;
+    case WM_LBUTTONUP: {
+      if (!m_bDragging) break;
+      m_bDragging = FALSE;
+      ::ReleaseCapture();
+      POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(&point);
+      if (CFrameWnd* frame = GetParentFrame()) {
+        const DWORD side = frame->DockSideNearest(point, m_dockSides);
+        if (side && side != GetDockSide()) frame->DockControlBar(this, side);
+      }
+      result = 0;
+      return TRUE;
+    }
+    case WM_CAPTURECHANGED:
+      m_bDragging = FALSE;
+      break;
+    default:
+      break;
+  }
+  return CWnd::OnWndMsg(message, wParam, lParam, result);
+}

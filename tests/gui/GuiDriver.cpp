@@ -1,0 +1,246 @@
+#include "tests/gui/GuiDriver.h"
+
+#include <shellapi.h>
+#include <shlwapi.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "tests/support/ModulePaths.h"
+
+namespace {
+
+const char kGridClassKey[] = "CLSID\\{6C2E5B10-3D47-4A9E-9F21-0B7D4C8E1A53}";
+const char kProgramKey[] = "Software\\Ostrel\\Vellor";
+
+// A message box: its text is the static 0xFFFF beside the icon (1088 in Wine, 20 in Windows).
+// Dialogs of the program have statics of id 0xFFFF too, but no such icon.
+bool IsMessageBox(HWND window) {
+  return ::GetDlgItem(window, 0xFFFF) && (::GetDlgItem(window, 1088) || ::GetDlgItem(window, 20));
+}
+
+struct Search {
+  DWORD processId;
+  const char* caption;
+  bool messageBox;
+  HWND found;
+};
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<Search*>(param);
+  DWORD owner = 0;
+  ::GetWindowThreadProcessId(window, &owner);
+  if (owner != search->processId || !::IsWindowVisible(window)) return TRUE;
+  char className[16] = {};
+  ::GetClassNameA(window, className, sizeof className);
+  if (lstrcmpA(className, "#32770") != 0) return TRUE;
+  if (search->messageBox && !IsMessageBox(window)) return TRUE;
+  if (search->caption) {
+    char text[256] = {};
+    ::GetWindowTextA(window, text, sizeof text);
+    if (lstrcmpA(text, search->caption) != 0) return TRUE;
+  }
+  search->found = window;
+  return FALSE;
+}
+
+HWND WaitFor(ProgramUnderTest& program, const char* caption, bool messageBox, DWORD timeoutMs) {
+  const DWORD start = ::GetTickCount();
+  for (;;) {
+    Search search = {program.ProcessId(), caption, messageBox, nullptr};
+    ::EnumWindows(&MatchDialog, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    if (::GetTickCount() - start > timeoutMs) return nullptr;
+    if (::WaitForSingleObject(program.ProcessHandle(), 50) == WAIT_OBJECT_0) return nullptr;
+  }
+}
+
+}  // namespace
+
+HWND WaitForMessageBox(ProgramUnderTest& program, DWORD timeoutMs) {
+  return WaitFor(program, nullptr, true, timeoutMs);
+}
+
+std::string MessageBoxText(HWND box) {
+  char text[1024] = {};
+  ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+  return text;
+}
+
+HWND WaitForDialog(ProgramUnderTest& program, const char* caption, DWORD timeoutMs) {
+  return WaitFor(program, caption, false, timeoutMs);
+}
+
+bool ChooseFile(HWND dialog, const std::string& path) {
+  // The file name is a combo box (cmb13) in the newer layout, an edit field (edt1) in the older.
+  HWND name = ::GetDlgItem(dialog, 0x47C);
+  if (name) {
+    HWND edit = ::FindWindowExA(name, nullptr, "Edit", nullptr);
+    if (edit) name = edit;
+  } else {
+    name = ::GetDlgItem(dialog, 0x480);
+  }
+  if (!name) return false;
+  ::SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+  return true;
+}
+
+bool CloseProgram(ProgramUnderTest& program, HWND frame) {
+  ::PostMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+  DWORD exitCode = 0;
+  return program.WaitForExit(kStartTimeoutMs, exitCode);
+}
+
+bool HasWindowTitled(ProgramUnderTest& program, const char* title) {
+  return program.WaitForTopLevelWindow(title, 0) != nullptr;
+}
+
+bool GridClassKeyExists() {
+  HKEY key = nullptr;
+  if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, kGridClassKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  ::RegCloseKey(key);
+  return true;
+}
+
+bool GridClassKeyHasServer() {
+  HKEY key = nullptr;
+  const std::string path = std::string(kGridClassKey) + "\\InprocServer32";
+  if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  ::RegCloseKey(key);
+  return true;
+}
+
+void RemoveGridRegistration() { ::SHDeleteKeyA(HKEY_CLASSES_ROOT, kGridClassKey); }
+
+void CreateBareGridClassKey() {
+  RemoveGridRegistration();
+  HKEY key = nullptr;
+  ::RegCreateKeyExA(HKEY_CLASSES_ROOT, kGridClassKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+  if (key) ::RegCloseKey(key);
+}
+
+void RegisterGridLibraryBesideTest() {
+  HMODULE library = ::LoadLibraryA(BesideExecutable("tessel.dll").c_str());
+  if (!library) return;
+  using EntryPoint = HRESULT(STDAPICALLTYPE*)();
+  auto registerServer = reinterpret_cast<EntryPoint>(
+      reinterpret_cast<void*>(::GetProcAddress(library, "DllRegisterServer")));
+  if (registerServer) registerServer();
+  ::FreeLibrary(library);
+}
+
+std::string ProgramSetting(const char* section, const char* entry) {
+  const std::string path = std::string(kProgramKey) + "\\" + section;
+  char value[1024] = {};
+  DWORD size = sizeof value;
+  DWORD type = 0;
+  HKEY key = nullptr;
+  if (::RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return "";
+  const LONG status = ::RegQueryValueExA(key, entry, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+  ::RegCloseKey(key);
+  return status == ERROR_SUCCESS && type == REG_SZ ? std::string(value) : std::string();
+}
+
+void SetProgramSetting(const char* section, const char* entry, const char* value) {
+  const std::string path = std::string(kProgramKey) + "\\" + section;
+  HKEY key = nullptr;
+  ::RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+  if (!key) return;
+  ::RegSetValueExA(key, entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                   static_cast<DWORD>(lstrlenA(value) + 1));
+  ::RegCloseKey(key);
+}
+
+void RemoveProgramSettings() { ::SHDeleteKeyA(HKEY_CURRENT_USER, kProgramKey); }
+
+std::string FreshFolder(const char* name) {
+  char temporary[MAX_PATH] = {};
+  ::GetTempPathA(MAX_PATH, temporary);
+  std::string folder = std::string(temporary) + name;
+  std::string doubleNull = folder;
+  doubleNull.push_back('\0');
+  SHFILEOPSTRUCTA remove = {};
+  remove.wFunc = FO_DELETE;
+  remove.pFrom = doubleNull.c_str();
+  remove.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+  ::SHFileOperationA(&remove);
+  ::CreateDirectoryA(folder.c_str(), nullptr);
+  return folder;
+}
+
+std::string LonelyProgramCopy(const char* folderName) {
+  const std::string folder = FreshFolder(folderName);
+  const std::string program = folder + "\\vellor.exe";
+  ::CopyFileA(BesideExecutable("vellor.exe").c_str(), program.c_str(), FALSE);
+  return program;
+}
+
+COLORREF ScreenPixel(HWND window, POINT client) {
+  ::ClientToScreen(window, &client);
+  HDC screen = ::GetDC(nullptr);
+  const COLORREF colour = ::GetPixel(screen, client.x, client.y);
+  ::ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+void LetProgramSettle(ProgramUnderTest& program, DWORD milliseconds) {
+  ::WaitForInputIdle(program.ProcessHandle(), 5000);
+  ::Sleep(milliseconds);
+}
+
+std::vector<unsigned char> TestPictureBmp() {
+  const int width = 300;
+  const int height = 200;
+  const int stride = (width + 3) & ~3;
+  BITMAPFILEHEADER file = {};
+  BITMAPINFOHEADER info = {};
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biPlanes = 1;
+  info.biBitCount = 8;
+  info.biClrUsed = 4;
+  const RGBQUAD colours[4] = {{255, 255, 255, 0}, {0, 0, 255, 0}, {0, 0, 0, 0}, {255, 0, 0, 0}};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info + sizeof colours;
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * height);
+  std::vector<unsigned char> bytes(file.bfSize, 0);
+  std::memcpy(bytes.data(), &file, sizeof file);
+  std::memcpy(bytes.data() + sizeof file, &info, sizeof info);
+  std::memcpy(bytes.data() + sizeof file + sizeof info, colours, sizeof colours);
+  unsigned char* bits = bytes.data() + file.bfOffBits;
+  for (int y = 0; y < height; ++y) {
+    unsigned char* row = bits + static_cast<size_t>(height - 1 - y) * stride;
+    for (int x = 0; x < width; ++x) {
+      unsigned char index = 0;
+      if (x >= 10 && x < 30 && y >= 10 && y < 30) index = 1;       // red
+      if (x >= 100 && x < 150 && y >= 50 && y < 100) index = 2;    // black
+      if (y == 150) index = 3;                                     // blue
+      row[x] = index;
+    }
+  }
+  return bytes;
+}
+
+bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return out.good();
+}
+
+bool LoadPictureThroughMenu(ProgramUnderTest& program, HWND frame, const std::string& path) {
+  constexpr UINT kLoadBitmap = 32770;
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kLoadBitmap, 0), 0);
+  HWND dialog = WaitForDialog(program, "Open", kStartTimeoutMs);
+  if (!dialog || !ChooseFile(dialog, path)) return false;
+  for (int i = 0; i < 100 && ::IsWindow(dialog); ++i) ::Sleep(50);
+  LetProgramSettle(program);
+  return !::IsWindow(dialog);
+}
+
+std::string WriteTestPicture(const char* folderName) {
+  const std::string path = FreshFolder(folderName) + "\\plot.bmp";
+  return WriteFileBytes(path, TestPictureBmp()) ? path : std::string();
+}

@@ -1,0 +1,208 @@
+// The menus item by item with their enabled states, the tool bar's buttons and tool tips, and
+// the status bar's panes, in a fresh program and with a picture loaded.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/gui/GuiDriver.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowProbe.h"
+
+namespace {
+
+struct ExpectedItem {
+  UINT id;  // 0: separator
+  const char* text;
+  bool enabledFresh;
+  bool enabledWithPicture;
+};
+
+// Menu 2, popup by popup.
+const std::vector<std::vector<ExpectedItem>> kMenu = {
+    {{57600, "&New\\tCtrl+N", true, true},
+     {57601, "&Open...\\tCtrl+O", true, true},
+     {57603, "&Save\\tCtrl+S", true, true},
+     {57604, "Save &As...", true, true},
+     {32770, "&Load Bitmap\\tCtrl+L", true, true},
+     {0, "", false, false},
+     {57616, "Recent File", false, false},
+     {0, "", false, false},
+     {57665, "E&xit", true, true}},
+    {{57643, "&Undo\\tCtrl+Z", false, false},
+     {0, "", false, false},
+     {57634, "&Copy Bitmap\\tCtrl+C", false, false},
+     {57637, "&Paste Bitmap\\tCtrl+V", false, false}},
+    {{32778, "&Export Data", false, false},
+     {32785, "&New Data Set", true, true},
+     {0, "", false, false},
+     {32768, "&Axis Settings", false, true},
+     {32769, "Edit &Data", false, false},
+     {32775, "Restrict &X", false, true},
+     {32777, "&Region of Interest...", false, true}},
+    {{32773, "&Manual\\tF3", false, false},
+     {32772, "&Auto Line\\tF4", false, false},
+     {32771, "&Centroid\\tF5", false, false}},
+    {{59392, "&Toolbar", true, true}, {59393, "&Status Bar", true, true}},
+    {{57666, "&Index", true, true},
+     {57668, "&Using Help", true, true},
+     {0, "", false, false},
+     {57664, "&About VELLOR...", true, true}},
+};
+const char* const kPopups[] = {"&File", "&Edit", "&Data", "&Mode", "&View", "&Help"};
+
+struct ExpectedButton {
+  UINT id;
+  const char* tip;
+  bool enabledFresh;
+  bool enabledWithPicture;
+};
+
+const ExpectedButton kButtons[] = {
+    {57600, "New", true, true},         {57601, "Open Session", true, true},
+    {57603, "Save", true, true},        {32770, "Load bitmap", true, true},
+    {0, "", false, false},              {32769, "Edit Data", false, false},
+    {32768, "Edit Axies", false, true}, {0, "", false, false},
+    {32773, "Manual", false, false},    {32771, "Centroid", false, false},
+    {32772, "AutoLine", false, false},  {32777, "Region of Interest", false, true},
+    {32775, "Restrict X", false, true}, {0, "", false, false},
+    {57634, "Copy bitmap", false, false}, {57637, "Paste Bitmap", false, false},
+    {57643, "Undo", false, false},      {0, "", false, false},
+    {57664, "About", true, true},       {57669, "Help", true, true},
+};
+
+void ExpectMenu(const WindowReport& report, bool withPicture) {
+  ASSERT_EQ(report.popups.size(), kMenu.size());
+  for (size_t p = 0; p < kMenu.size(); ++p) {
+    EXPECT_EQ(report.popups[p], kPopups[p]);
+    const std::vector<ProbedMenuItem> items = report.ItemsOf(static_cast<int>(p));
+    ASSERT_EQ(items.size(), kMenu[p].size()) << kPopups[p];
+    for (size_t i = 0; i < items.size(); ++i) {
+      const ExpectedItem& expected = kMenu[p][i];
+      EXPECT_EQ(items[i].id, expected.id) << kPopups[p] << " item " << i;
+      if (!expected.id) continue;
+      EXPECT_EQ(items[i].text, expected.text) << expected.id;
+      EXPECT_EQ(items[i].enabled, withPicture ? expected.enabledWithPicture : expected.enabledFresh)
+          << items[i].text;
+    }
+  }
+  // Both bars are shown: their items are checked.
+  EXPECT_TRUE(report.Item(59392) && report.Item(59392)->checked);
+  EXPECT_TRUE(report.Item(59393) && report.Item(59393)->checked);
+}
+
+void ExpectToolBar(const WindowReport& report, bool withPicture) {
+  ASSERT_EQ(report.buttons.size(), sizeof kButtons / sizeof kButtons[0]);
+  int buttons = 0;
+  for (size_t i = 0; i < report.buttons.size(); ++i) {
+    const ExpectedButton& expected = kButtons[i];
+    EXPECT_EQ(report.buttons[i].id, expected.id) << "item " << i;
+    if (!expected.id) continue;
+    ++buttons;
+    EXPECT_EQ(report.buttons[i].tip, expected.tip) << expected.id;
+    EXPECT_EQ(report.buttons[i].enabled, withPicture ? expected.enabledWithPicture : expected.enabledFresh)
+        << expected.id;
+  }
+  EXPECT_EQ(buttons, 16);
+}
+
+class Commands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RemoveProgramSettings();
+    ASSERT_TRUE(m_program.Start());
+    m_frame = m_program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+    ASSERT_NE(m_frame, nullptr);
+    LetProgramSettle(m_program);
+  }
+  void TearDown() override {
+    if (m_frame) CloseProgram(m_program, m_frame);
+  }
+  WindowReport Probe() {
+    WindowReport report;
+    std::string error;
+    EXPECT_TRUE(ProbeProgramWindows(m_program.ProcessHandle(), m_frame, report, error)) << error;
+    return report;
+  }
+
+  ProgramUnderTest m_program;
+  HWND m_frame = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Commands, FreshProgram) {
+  const WindowReport report = Probe();
+  ExpectMenu(report, false);
+  ExpectToolBar(report, false);
+
+  ASSERT_EQ(report.panes.size(), 6u);
+  EXPECT_EQ(report.panes[0].text, "For Help, press F1");
+  EXPECT_EQ(report.panes[1].text, "X: 0.00000000");
+  EXPECT_EQ(report.panes[2].text, "Y: 0.00000000");
+  const char* const locks[] = {"CAP", "NUM", "SCRL"};
+  for (int i = 3; i < 6; ++i)
+    EXPECT_TRUE(report.panes[i].text.empty() || report.panes[i].text == locks[i - 3]) << report.panes[i].text;
+  // The coordinate panes are as wide as their texts, which differ in their first letter only;
+  // the lock panes as wide as theirs.
+  const int x = report.panes[1].rightEdge - report.panes[0].rightEdge;
+  const int y = report.panes[2].rightEdge - report.panes[1].rightEdge;
+  const int caps = report.panes[3].rightEdge - report.panes[2].rightEdge;
+  const int num = report.panes[4].rightEdge - report.panes[3].rightEdge;
+  EXPECT_LE(std::abs(x - y), 3);
+  EXPECT_GT(x, 2 * caps);
+  EXPECT_GT(caps, 0);
+  EXPECT_GT(num, 0);
+  EXPECT_GT(report.panes[0].rightEdge, x);
+}
+
+TEST_F(Commands, WithAPictureLoaded) {
+  const std::string picture = WriteTestPicture("vellor-commands");
+  ASSERT_TRUE(LoadPictureThroughMenu(m_program, m_frame, picture));
+  const WindowReport report = Probe();
+  ExpectMenu(report, true);
+  ExpectToolBar(report, true);
+}
+
+TEST_F(Commands, AboutAndTheDocumentsDialogsOpenOnTheirTemplates) {
+  ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(57664, 0), 0);
+  HWND about = WaitForDialog(m_program, "About VELLOR", kStartTimeoutMs);
+  ASSERT_NE(about, nullptr);
+  char version[64] = {};
+  HWND child = nullptr;
+  while ((child = ::FindWindowExA(about, child, "Static", nullptr)) != nullptr) {
+    ::GetWindowTextA(child, version, sizeof version);
+    if (lstrcmpA(version, "Vellor Version 2.0d") == 0) break;
+  }
+  EXPECT_STREQ(version, "Vellor Version 2.0d");
+  ::PostMessageA(about, WM_COMMAND, IDOK, 0);
+  LetProgramSettle(m_program);
+  EXPECT_FALSE(::IsWindow(about));
+
+  const std::string picture = WriteTestPicture("vellor-dialogs");
+  ASSERT_TRUE(LoadPictureThroughMenu(m_program, m_frame, picture));
+  ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(32768, 0), 0);  // Axis Settings
+  HWND axes = WaitForDialog(m_program, "Plot Axes Settings", kStartTimeoutMs);
+  ASSERT_NE(axes, nullptr);
+  SaveArtifactScreenshot("axis-settings");
+  ::PostMessageA(axes, WM_COMMAND, IDCANCEL, 0);
+  LetProgramSettle(m_program);
+
+  ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(32777, 0), 0);  // Region of Interest
+  HWND region = WaitForDialog(m_program, "Region of Interest", kStartTimeoutMs);
+  ASSERT_NE(region, nullptr);
+  ::PostMessageA(region, WM_COMMAND, IDCANCEL, 0);
+  LetProgramSettle(m_program);
+
+  // Restrict X builds the colour map first, then stays open beside the frame until asked again.
+  ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(32775, 0), 0);
+  HWND restrict = WaitForDialog(m_program, "Restrict X Value", kStartTimeoutMs);
+  ASSERT_NE(restrict, nullptr);
+  EXPECT_TRUE(::IsWindowEnabled(m_frame)) << "the window is modeless";
+  SaveArtifactScreenshot("restrict-x");
+  ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(32775, 0), 0);
+  LetProgramSettle(m_program);
+  EXPECT_FALSE(::IsWindow(restrict));
+}

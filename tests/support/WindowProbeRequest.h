@@ -1,0 +1,8 @@
+#pragma once
+// What the test passes to the window probe inside the program under test.
+#include <windows.h>
+
+struct WindowProbeRequest {
+  DWORD frame;              // the main window
+  char reportPath[MAX_PATH];  // where the report goes
+};
