@@ -12,6 +12,7 @@
 #include "tessel/grid/GridCellStore.h"
 #include "tessel/resources/tessel_h.h"
 #include "tests/support/ModulePaths.h"
+#include "tests/wine/tessel/LateBoundCall.h"
 
 namespace {
 
@@ -31,24 +32,11 @@ double Now() {
   return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-VARIANT Long(LONG value) {
-  VARIANT v;
-  ::VariantInit(&v);
-  V_VT(&v) = VT_I4;
-  V_I4(&v) = value;
-  return v;
-}
-
 double FillLateBound(IDispatch* grid) {
   const double start = Now();
   for (LONG row = 0; row < kRows; ++row) {
     for (LONG column = 0; column < kColumns; ++column) {
-      VARIANT arguments[3];
-      ::VariantInit(&arguments[0]);
-      V_VT(&arguments[0]) = VT_R8;
-      V_R8(&arguments[0]) = row * 0.5 + column;
-      arguments[1] = Long(row);
-      arguments[2] = Long(column);
+      VARIANT arguments[3] = {VariantR8(row * 0.5 + column), VariantI4(row), VariantI4(column)};
       DISPID named = DISPID_PROPERTYPUT;
       DISPPARAMS params = {arguments, &named, 3, 1};
       if (FAILED(grid->Invoke(kValue, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr,
@@ -63,7 +51,7 @@ double ReadLateBound(IDispatch* grid, double* sum) {
   const double start = Now();
   for (LONG row = 0; row < kRows; ++row) {
     for (LONG column = 0; column < kColumns; ++column) {
-      VARIANT arguments[2] = {Long(row), Long(column)};
+      VARIANT arguments[2] = {VariantI4(row), VariantI4(column)};
       DISPPARAMS params = {arguments, nullptr, 2, 0};
       VARIANT result;
       ::VariantInit(&result);
@@ -128,7 +116,7 @@ int main() {
   for (int repeat = 0; repeat < kRepeats; ++repeat) {
     IDispatch* grid = nullptr;
     if (FAILED(factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(&grid)))) return 1;
-    VARIANT columns = Long(kColumns);
+    VARIANT columns = VariantI4(kColumns);
     DISPID named = DISPID_PROPERTYPUT;
     DISPPARAMS params = {&columns, &named, 1, 1};
     grid->Invoke(1, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
