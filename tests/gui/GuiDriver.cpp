@@ -57,6 +57,11 @@ HWND WaitFor(ProgramUnderTest& program, const char* caption, bool messageBox, DW
 
 }  // namespace
 
+HWND StartUntitled(ProgramUnderTest& program) {
+  if (!program.Start()) return nullptr;
+  return program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+}
+
 HWND WaitForMessageBox(ProgramUnderTest& program, DWORD timeoutMs) {
   return WaitFor(program, nullptr, true, timeoutMs);
 }

@@ -10,6 +10,9 @@
 
 constexpr DWORD kStartTimeoutMs = 20000;
 
+// Starts the program without arguments and waits for its main window of a new session,
+// "Untitled - Vellor"; null when it does not start or no such window comes.
+HWND StartUntitled(ProgramUnderTest& program);
 // The visible message box of the program, or null after the timeout.
 HWND WaitForMessageBox(ProgramUnderTest& program, DWORD timeoutMs);
 std::string MessageBoxText(HWND box);

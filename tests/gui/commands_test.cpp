@@ -112,8 +112,7 @@ class Commands : public ::testing::Test {
  protected:
   void SetUp() override {
     RemoveProgramSettings();
-    ASSERT_TRUE(m_program.Start());
-    m_frame = m_program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+    m_frame = StartUntitled(m_program);
     ASSERT_NE(m_frame, nullptr);
     LetProgramSettle(m_program);
   }

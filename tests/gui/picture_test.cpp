@@ -27,8 +27,7 @@ TEST(Picture, LoadedBitmapShowsInAllThreePanes) {
   RemoveProgramSettings();
   const std::string picture = WriteTestPicture("vellor-picture");
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Start());
-  HWND frame = program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+  HWND frame = StartUntitled(program);
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(LoadPictureThroughMenu(program, frame, picture));
 

@@ -44,8 +44,7 @@ TEST(Placement, NormalWindowReturnsToItsPlaceAndIsWrittenBackAtClose) {
   RemoveProgramSettings();
   SetProgramSetting("Settings", "WinPos", kNormal);
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Start());
-  HWND frame = program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+  HWND frame = StartUntitled(program);
   ASSERT_NE(frame, nullptr);
   LetProgramSettle(program);
   const RECT rect = WindowRect(frame);
@@ -68,8 +67,7 @@ TEST(Placement, MaximizedWindowComesBackMaximizedAndRestoresToItsRectangle) {
   SetProgramSetting("Settings", "WinPos", kNormal);
   {
     ProgramUnderTest program;
-    ASSERT_TRUE(program.Start());
-    HWND frame = program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+    HWND frame = StartUntitled(program);
     ASSERT_NE(frame, nullptr);
     ::PostMessageA(frame, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     ASSERT_TRUE(WaitUntil(&Zoomed, frame));
@@ -82,8 +80,7 @@ TEST(Placement, MaximizedWindowComesBackMaximizedAndRestoresToItsRectangle) {
   EXPECT_EQ(saved[6] + "," + saved[7] + "," + saved[8] + "," + saved[9], "100,80,740,560");
 
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Start());
-  HWND frame = program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+  HWND frame = StartUntitled(program);
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(WaitUntil(&Zoomed, frame));
   ::PostMessageA(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
@@ -101,8 +98,7 @@ TEST(Placement, ValueOfNineNumbersIsIgnored) {
   RemoveProgramSettings();
   SetProgramSetting("Settings", "WinPos", "0,1,-1,-1,-1,-1,300,280,700");
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Start());
-  HWND frame = program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+  HWND frame = StartUntitled(program);
   ASSERT_NE(frame, nullptr);
   LetProgramSettle(program);
   const RECT rect = WindowRect(frame);

@@ -24,8 +24,7 @@ TEST(RecentFiles, ListIsReadAtStartShownInTheFileMenuAndWrittenAtExit) {
   SetProgramSetting("Recent File List", "File1", "C:\\sessions\\first.vlr");
   SetProgramSetting("Recent File List", "File2", "C:\\sessions\\second.vlr");
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Start());
-  HWND frame = program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+  HWND frame = StartUntitled(program);
   ASSERT_NE(frame, nullptr);
   LetProgramSettle(program);
   WindowReport report;
@@ -48,8 +47,7 @@ TEST(Sessions, SavedSessionGoesToTheRecentFilesAndOpensFromTheCommandLine) {
   const std::string session = folder + "\\plot session.vlr";
   {
     ProgramUnderTest program;
-    ASSERT_TRUE(program.Start());
-    HWND frame = program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+    HWND frame = StartUntitled(program);
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(LoadPictureThroughMenu(program, frame, picture));
     ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSaveAs, 0), 0);

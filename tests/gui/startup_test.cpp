@@ -35,8 +35,7 @@ class StartUp : public ::testing::Test {
 TEST_F(StartUp, RegisteredComponentLeavesTheLibraryAlone) {
   CreateBareGridClassKey();
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Start());
-  HWND frame = program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+  HWND frame = StartUntitled(program);
   ASSERT_NE(frame, nullptr);
   EXPECT_FALSE(ProcessHasModule(program.ProcessId(), "tessel.dll"));
   EXPECT_FALSE(GridClassKeyHasServer()) << "the library was registered although its key was there";
@@ -47,8 +46,7 @@ TEST_F(StartUp, UnregisteredComponentIsRegisteredFromTheLibraryBesideTheProgram)
   RemoveGridRegistration();
   {
     ProgramUnderTest program;
-    ASSERT_TRUE(program.Start());
-    HWND frame = program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+    HWND frame = StartUntitled(program);
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(ProcessHasModule(program.ProcessId(), "tessel.dll"));
     EXPECT_TRUE(GridClassKeyHasServer());

@@ -31,8 +31,7 @@ RECT ScreenRect(HWND window) {
 TEST(WindowTree, ThreePanesInTwoSplittersWithTheLeftColumnOneAndAHalfInchesWide) {
   RemoveProgramSettings();
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Start());
-  HWND frame = program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs);
+  HWND frame = StartUntitled(program);
   ASSERT_NE(frame, nullptr);
   LetProgramSettle(program);
 
