@@ -52,16 +52,21 @@ const ProbedMenuItem* WindowReport::Item(UINT id) const {
   return nullptr;
 }
 
-bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::string& error) {
+namespace {
+
+// Loads the probe into the program (once is enough; later loads find it) and runs its export
+// `name` there on a thread of its own with a copy of `request`.
+bool CallProbe(HANDLE process, const char* name, const void* request, SIZE_T size, DWORD& result,
+               std::string& error) {
   const std::string library = BesideExecutable("gui_window_probe.dll");
   HMODULE local = ::LoadLibraryA(library.c_str());
   if (!local) {
     error = "cannot load " + library;
     return false;
   }
-  const auto* entry = reinterpret_cast<const BYTE*>(::GetProcAddress(local, "ProbeWindows"));
+  const auto* entry = reinterpret_cast<const BYTE*>(::GetProcAddress(local, name));
   if (!entry) {
-    error = "the probe has no entry point ProbeWindows";
+    error = std::string("the probe has no entry point ") + name;
     return false;
   }
   const auto offset = entry - reinterpret_cast<const BYTE*>(local);
@@ -74,7 +79,18 @@ bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::
     error = "cannot load the probe into the program";
     return false;
   }
+  void* remoteRequest = CopyInto(process, request, size);
+  auto probe = reinterpret_cast<LPTHREAD_START_ROUTINE>(static_cast<UINT_PTR>(remoteModule) + offset);
+  const bool ran = remoteRequest && RunRemote(process, probe, remoteRequest, result);
+  if (remoteRequest) ::VirtualFreeEx(process, remoteRequest, 0, MEM_RELEASE);
+  ::VirtualFreeEx(process, remotePath, 0, MEM_RELEASE);
+  if (!ran) error = std::string("the probe's ") + name + " did not run";
+  return ran;
+}
 
+}  // namespace
+
+bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::string& error) {
   WindowProbeRequest request = {};
   request.frame = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(frame));
   char temporary[MAX_PATH] = {};
@@ -82,15 +98,12 @@ bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::
   const std::string reportPath = std::string(temporary) + "vellor-window-probe.txt";
   ::DeleteFileA(reportPath.c_str());
   lstrcpynA(request.reportPath, reportPath.c_str(), MAX_PATH);
-  void* remoteRequest = CopyInto(process, &request, sizeof request);
-  auto probe = reinterpret_cast<LPTHREAD_START_ROUTINE>(static_cast<UINT_PTR>(remoteModule) + offset);
   DWORD result = 1;
-  if (!remoteRequest || !RunRemote(process, probe, remoteRequest, result) || result != 0) {
-    error = "the probe did not run";
+  if (!CallProbe(process, "ProbeWindows", &request, sizeof request, result, error)) return false;
+  if (result != 0) {
+    error = "the probe could not write its report";
     return false;
   }
-  ::VirtualFreeEx(process, remoteRequest, 0, MEM_RELEASE);
-  ::VirtualFreeEx(process, remotePath, 0, MEM_RELEASE);
 
   report = WindowReport();
   std::ifstream in(reportPath);
@@ -112,4 +125,20 @@ bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::
     }
   }
   return true;
+}
+
+bool WatchProgressWindows(HANDLE process, HWND frame, bool abort, std::string& error) {
+  ProgressWatchRequest request = {static_cast<DWORD>(reinterpret_cast<UINT_PTR>(frame)), abort ? 1u : 0u};
+  DWORD result = 1;
+  if (!CallProbe(process, "WatchProgressWindows", &request, sizeof request, result, error)) return false;
+  if (result != 0) error = "the probe could not hook the program's thread";
+  return result == 0;
+}
+
+int ProgressWindowsSeen(HANDLE process) {
+  std::string error;
+  DWORD result = 0;
+  const DWORD nothing = 0;
+  if (!CallProbe(process, "ProgressWindowsSeen", &nothing, sizeof nothing, result, error)) return -1;
+  return static_cast<int>(result);
 }

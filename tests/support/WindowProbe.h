@@ -39,3 +39,9 @@ struct WindowReport {
 
 // False when the probe could not be run; `error` says why.
 bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::string& error);
+
+// From now on counts the colour map's progress windows the program opens; with `abort` it
+// presses each one's Abort button at once.
+bool WatchProgressWindows(HANDLE process, HWND frame, bool abort, std::string& error);
+// The progress windows opened since the watch began; -1 when the probe cannot be asked.
+int ProgressWindowsSeen(HANDLE process);

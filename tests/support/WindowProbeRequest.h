@@ -6,3 +6,8 @@ struct WindowProbeRequest {
   DWORD frame;              // the main window
   char reportPath[MAX_PATH];  // where the report goes
 };
+
+struct ProgressWatchRequest {
+  DWORD frame;  // the main window, whose thread builds the colour map
+  DWORD abort;  // non-zero: press Abort in each progress window at once
+};

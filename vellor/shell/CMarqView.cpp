@@ -16,6 +16,7 @@
 #include "vellor/resources/ProgramStrings.h"
 #include "vellor/resources/resource.h"
 #include "vellor/shell/CPixelList.h"
+#include "vellor/shell/CPromptDlg.h"
 #include "vellor/shell/PicturePalette.h"
 
 namespace {
@@ -64,13 +65,27 @@ class SelectedPen {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMarqView, CScrollView)
+  ON_WM_RBUTTONDOWN()
+  ON_WM_MOUSEMOVE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_SETCURSOR()
+  ON_COMMAND(ID_MODE_MANUAL, OnModeManual)
+  ON_UPDATE_COMMAND_UI(ID_MODE_MANUAL, OnUpdateModeManual)
+  ON_COMMAND(ID_MODE_CENTROID, OnModeCentroid)
+  ON_UPDATE_COMMAND_UI(ID_MODE_CENTROID, OnUpdateModeCentroid)
+  ON_COMMAND(ID_MODE_AUTOLINE, OnModeAutoLine)
+  ON_UPDATE_COMMAND_UI(ID_MODE_AUTOLINE, OnUpdateModeAutoLine)
   ON_UPDATE_COMMAND_UI(ID_RESTRICT_X, OnUpdateRestrictCommands)
   ON_UPDATE_COMMAND_UI(ID_REGION_OF_INTEREST, OnUpdateRestrictCommands)
 END_MESSAGE_MAP()
 
 CMarqView::CMarqView() { m_maskBrush.CreateSolidBrush(kMaskColor); }
 
-CMarqView::~CMarqView() = default;
+CMarqView::~CMarqView() {
+  // The prompt is a window of this view's; it goes with it.
+  if (m_pPrompt) m_pPrompt->DestroyWindow();
+}
 
 CMarqDoc* CMarqView::GetDocument() const { return static_cast<CMarqDoc*>(CView::GetDocument()); }
 
@@ -309,9 +324,12 @@ void CMarqView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
       ApplyMaskHint(pHint, lHint == HINT_MASK_SET);
       break;
     case HINT_NEW_PICTURE: {
+      // A document without a picture (after File New) scrolls like a fresh one, whatever size
+      // the last picture had.
       CMarqDoc* document = GetDocument();
-      const LONG width = document ? document->m_bitmapWidth : 1;
-      const LONG height = document ? document->m_bitmapHeight : 1;
+      const BOOL picture = document && document->HasPicture();
+      const LONG width = picture ? document->m_bitmapWidth : 1;
+      const LONG height = picture ? document->m_bitmapHeight : 1;
       SetScrollSizes(MM_TEXT, SIZE{Scaled(width, m_factor), Scaled(height, m_factor)});
       RealizeViewPalette();
       const unsigned int before = m_factor;

@@ -5,6 +5,7 @@
 #include "platform/classlib/windows/CBitmap.h"
 #include "platform/classlib/windows/CBrush.h"
 #include "platform/classlib/windows/CScrollView.h"
+#include "vellor/document/CCalibratingView.h"
 
 class CCmdUI;
 class CMarqDoc;
@@ -12,7 +13,7 @@ class CPromptDlg;
 
 enum DigitizeMode { MODE_MANUAL = 0, MODE_CENTROID = 1, MODE_AUTOLINE = 2 };
 
-class CMarqView : public CScrollView {
+class CMarqView : public CScrollView, public CCalibratingView {
  public:
   CMarqView();
   ~CMarqView() override;
@@ -40,6 +41,26 @@ class CMarqView : public CScrollView {
   // Calibrated and holding a picture: digitizing and its commands are available.
   BOOL IsDigitizingReady() const;
 
+  // --- Calibration by three right clicks, each followed by its value dialog ---
+
+  // Clears the three flags, Manual mode, the cross cursor and prompt 3.
+  void StartCalibration() override;
+  // Closes the prompt and starts a new session (the save question first); the flags stay.
+  void CancelCalibration();
+  // Opens the prompt window with string `id`, closing the one open before.
+  void ShowPrompt(UINT id);
+  // Each runs its value dialog; TRUE with the values taken, FALSE after a cancelled calibration.
+  BOOL AskOriginValues();
+  BOOL AskXLimitValue();
+  BOOL AskYLimitValue();
+
+  // --- The erase-mask drag ---
+
+  void BeginRubberBand(POINT point);
+  void DrawRubberBand();
+  // Marks (or clears) the picture pixels under the band and tells the views.
+  void EndRubberBand(BOOL mark);
+
   BOOL m_originSet = TRUE;
   BOOL m_xLimitSet = TRUE;
   BOOL m_yLimitSet = TRUE;
@@ -58,8 +79,19 @@ class CMarqView : public CScrollView {
   BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
   void OnUpdateRestrictCommands(CCmdUI* pCmdUI);
 
-  // The digitizing modes, Copy Bitmap and Paste Bitmap come with the view's mouse work; until
-  // then no class handles them and they stay disabled.
+  void OnRButtonDown(UINT nFlags, POINT point);
+  void OnMouseMove(UINT nFlags, POINT point);
+  void OnLButtonDown(UINT nFlags, POINT point);
+  void OnLButtonUp(UINT nFlags, POINT point);
+  BOOL OnSetCursor(HWND pWnd, UINT nHitTest, UINT message);
+
+  void OnModeManual();
+  void OnModeCentroid();
+  void OnModeAutoLine();
+  void OnUpdateModeManual(CCmdUI* pCmdUI);
+  void OnUpdateModeCentroid(CCmdUI* pCmdUI);
+  void OnUpdateModeAutoLine(CCmdUI* pCmdUI);
+
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -68,4 +100,16 @@ class CMarqView : public CScrollView {
   // The part of the client area beyond the magnified picture gets the window's background.
   void FillBeyondPicture(CDC* pDC, LONG width, LONG height);
   void ApplyMaskHint(const CObject* pHint, BOOL set);
+  // A client position as a picture pixel: scrolled, then divided by the factor.
+  POINT ClientToPicture(POINT client);
+  // The third click: the calibration is reviewed in Plot Axes Settings, then the colour map.
+  void TakeCalibrationClick(POINT pixel);
+  void ClosePrompt();
+  void DrawMarkAtOnce(void (CMarqView::*drawMark)(CDC*));
+  void DigitizeAt(POINT pixel);
+  // The SHIFT pull onto the Restrict X line.
+  void PullOntoRestrictLine(POINT pixel, POINT mouse);
+  // Centroid and Auto Line need the colour map; the mode stays when there is none.
+  void ChooseAssistedMode(DigitizeMode mode);
+  void UpdateModeCommand(CCmdUI* pCmdUI, DigitizeMode mode);
 };

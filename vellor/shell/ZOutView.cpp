@@ -33,7 +33,13 @@ void ZOutView::RebuildOverview() {
   CDC memory;
   memory.CreateCompatibleDC(&client);
   CMarqDoc* document = GetDocument();
-  if (!document || !document->m_dib) return;
+  if (!document || !document->m_dib) {
+    // A document without a picture (after File New): the pane shows its background, not the
+    // last picture.
+    m_overview.DeleteObject();
+    Invalidate(TRUE);
+    return;
+  }
 
   LONG pictureWidth = 0;
   LONG pictureHeight = 0;

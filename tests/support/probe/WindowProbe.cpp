@@ -102,3 +102,46 @@ extern "C" __declspec(dllexport) DWORD WINAPI ProbeWindows(void* parameter) {
   std::fclose(out);
   return 0;
 }
+
+// The colour map's progress windows the program opens, counted, and with `abort` each one's
+// Abort button pressed as soon as it is there: the build's first message check then sees it.
+namespace {
+
+constexpr int kProgressAbortButton = 123;
+HHOOK g_progressHook = nullptr;
+LONG g_progressWindows = 0;
+bool g_abortProgress = false;
+
+LRESULT CALLBACK AfterWindowProcedure(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->message == WM_INITDIALOG) {
+    HWND abort = ::GetDlgItem(message->hwnd, kProgressAbortButton);
+    if (abort) {
+      ::InterlockedIncrement(&g_progressWindows);
+      if (g_abortProgress)
+        ::PostMessageA(message->hwnd, WM_COMMAND, MAKEWPARAM(kProgressAbortButton, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(abort));
+    }
+  }
+  return ::CallNextHookEx(g_progressHook, code, wParam, lParam);
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) DWORD WINAPI WatchProgressWindows(void* parameter) {
+  const auto* request = static_cast<const ProgressWatchRequest*>(parameter);
+  const HWND frame = reinterpret_cast<HWND>(static_cast<UINT_PTR>(request->frame));
+  if (g_progressHook) ::UnhookWindowsHookEx(g_progressHook);
+  g_progressWindows = 0;
+  g_abortProgress = request->abort != 0;
+  HMODULE self = nullptr;
+  ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&AfterWindowProcedure), &self);
+  g_progressHook = ::SetWindowsHookExA(WH_CALLWNDPROCRET, &AfterWindowProcedure, self,
+                                       ::GetWindowThreadProcessId(frame, nullptr));
+  return g_progressHook ? 0 : 1;
+}
+
+extern "C" __declspec(dllexport) DWORD WINAPI ProgressWindowsSeen(void*) {
+  return static_cast<DWORD>(g_progressWindows);
+}
