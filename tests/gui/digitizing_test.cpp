@@ -158,7 +158,9 @@ TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
     if (i < 4) continue;
     // Along the curve the trace keeps to its ink; beyond the curve's left end it may run on
     // towards the axes, where the centre of the ink near the corner is not itself ink.
-    if (points[i].x >= 40) EXPECT_TRUE(NearInk(m_picture, points[i].x, points[i].y)) << points[i].x << "," << points[i].y;
+    if (points[i].x >= 40) {
+      EXPECT_TRUE(NearInk(m_picture, points[i].x, points[i].y)) << points[i].x << "," << points[i].y;
+    }
     leftmost = points[i].x < leftmost ? points[i].x : leftmost;
     rightmost = points[i].x > rightmost ? points[i].x : rightmost;
   }

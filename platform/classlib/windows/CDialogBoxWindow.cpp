@@ -14,6 +14,32 @@ HWND DialogOwnerOf(CCmdTarget* parent) {
   return main ? main->m_hWnd : nullptr;
 }
 
+namespace {
+
+// A modal dialog opens centred over the window it is modal to, kept on the screen: its template
+// position counts from the owner's top-left corner, which put every dialog at that corner.
+void CenterOverOwner(HWND hDlg) {
+  const HWND owner = ::GetWindow(hDlg, GW_OWNER);
+  if (!owner || !::IsWindowVisible(owner) || ::IsIconic(owner)) return;
+  RECT dialog = {};
+  RECT area = {};
+  RECT screen = {};
+  ::GetWindowRect(hDlg, &dialog);
+  ::GetWindowRect(owner, &area);
+  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+  const LONG width = dialog.right - dialog.left;
+  const LONG height = dialog.bottom - dialog.top;
+  LONG x = (area.left + area.right - width) / 2;
+  LONG y = (area.top + area.bottom - height) / 2;
+  if (x + width > screen.right) x = screen.right - width;
+  if (y + height > screen.bottom) y = screen.bottom - height;
+  if (x < screen.left) x = screen.left;
+  if (y < screen.top) y = screen.top;
+  ::SetWindowPos(hDlg, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
 CDialogBoxWindow::~CDialogBoxWindow() {
   if (!m_hWnd) return;
   const HWND hWnd = m_hWnd;
@@ -83,6 +109,7 @@ INT_PTR CALLBACK CDialogBoxWindow::Procedure(HWND hDlg, UINT message, WPARAM wPa
     self->m_hWnd = hDlg;
     ::SetWindowLongPtrA(hDlg, DWLP_USER, lParam);
     self->m_dialog.Attach(hDlg);
+    if (self->m_modal) CenterOverOwner(hDlg);
     return self->m_dialog.HandleInitDialog();
   }
   auto* self = reinterpret_cast<CDialogBoxWindow*>(::GetWindowLongPtrA(hDlg, DWLP_USER));
