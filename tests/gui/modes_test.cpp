@@ -1,0 +1,95 @@
+// The Mode commands and the colour map: Abort at the progress window leaves no map and the
+// mode as it was; Centroid chosen twice builds the map once.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "tests/gui/DigitizingDriver.h"
+#include "tests/support/WindowProbe.h"
+
+namespace {
+
+constexpr UINT kModeManual = 32773;
+constexpr UINT kModeCentroid = 32771;
+constexpr UINT kModeAutoLine = 32772;
+
+class Modes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RemoveProgramSettings();
+    m_picture = CopyFixturePlot("vellor-modes");
+    ASSERT_FALSE(m_picture.empty());
+    m_frame = StartUntitled(m_program);
+    ASSERT_NE(m_frame, nullptr);
+    m_panes = FindPanes(m_frame);
+    ASSERT_TRUE(LoadPictureThroughMenu(m_program, m_frame, m_picture));
+    // The calibration's own build is aborted: the picture has no colour map afterwards.
+    Watch(true);
+    ASSERT_TRUE(CalibrateByClicks(m_program, m_panes.main, kPlotCalibration));
+    ASSERT_EQ(ProgressWindowsSeen(m_program.ProcessHandle()), 1);
+  }
+  void TearDown() override {
+    if (!m_frame) return;
+    ::PostMessageA(m_frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (HWND box = WaitForMessageBox(m_program, 1500)) PressButton(box, IDNO);
+    DWORD code = 0;
+    m_program.WaitForExit(kStartTimeoutMs, code);
+  }
+  void Watch(bool abort) {
+    std::string error;
+    ASSERT_TRUE(WatchProgressWindows(m_program.ProcessHandle(), m_frame, abort, error)) << error;
+  }
+  // The Mode command that is checked; 0 when none is, or when they are not all enabled.
+  UINT CheckedMode() {
+    WindowReport report;
+    std::string error;
+    EXPECT_TRUE(ProbeProgramWindows(m_program.ProcessHandle(), m_frame, report, error)) << error;
+    UINT checked = 0;
+    for (UINT id : {kModeManual, kModeCentroid, kModeAutoLine}) {
+      const ProbedMenuItem* item = report.Item(id);
+      if (!item || !item->enabled) return 0;
+      if (item->checked) checked = id;
+    }
+    return checked;
+  }
+  void Choose(UINT mode) {
+    PostCommand(m_frame, mode);
+    LetProgramSettle(m_program);
+  }
+
+  std::string m_picture;
+  ProgramUnderTest m_program;
+  HWND m_frame = nullptr;
+  Panes m_panes;
+};
+
+}  // namespace
+
+TEST_F(Modes, AbortAtTheProgressWindowKeepsTheModeAndLeavesNoMap) {
+  for (UINT mode : {kModeCentroid, kModeAutoLine}) {
+    Choose(mode);
+    EXPECT_EQ(CheckedMode(), kModeManual) << mode;
+  }
+  // Each try built anew: there was no map to keep.
+  EXPECT_EQ(ProgressWindowsSeen(m_program.ProcessHandle()), 3);
+  // A right click in Manual mode still takes its point without a map.
+  PostRightClick(m_panes.main, POINT{100, 80});
+  LetProgramSettle(m_program);
+  EXPECT_EQ(ScreenPixel(m_panes.main, POINT{95, 80}), RGB(0, 0, 255));
+}
+
+TEST_F(Modes, CentroidChosenTwiceBuildsTheMapOnce) {
+  Watch(false);
+  Choose(kModeCentroid);
+  EXPECT_EQ(CheckedMode(), kModeCentroid);
+  Choose(kModeCentroid);
+  EXPECT_EQ(CheckedMode(), kModeCentroid);
+  Choose(kModeManual);
+  EXPECT_EQ(CheckedMode(), kModeManual);
+  Choose(kModeAutoLine);
+  EXPECT_EQ(CheckedMode(), kModeAutoLine);
+  Choose(kModeCentroid);
+  EXPECT_EQ(CheckedMode(), kModeCentroid);
+  EXPECT_EQ(ProgressWindowsSeen(m_program.ProcessHandle()), 1);
+}
