@@ -7,49 +7,54 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/GuiDriver.h"
+#include "tests/gui/DigitizingDriver.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
 
 namespace {
+
+// The states: a fresh program; a picture just loaded, the main pane waiting for its calibration
+// clicks; the same picture calibrated.
+enum State { kFresh, kWithPicture, kCalibrated };
 
 struct ExpectedItem {
   UINT id;  // 0: separator
   const char* text;
   bool enabledFresh;
   bool enabledWithPicture;
+  bool enabledCalibrated;
 };
 
 // Menu 2, popup by popup.
 const std::vector<std::vector<ExpectedItem>> kMenu = {
-    {{57600, "&New\\tCtrl+N", true, true},
-     {57601, "&Open...\\tCtrl+O", true, true},
-     {57603, "&Save\\tCtrl+S", true, true},
-     {57604, "Save &As...", true, true},
-     {32770, "&Load Bitmap\\tCtrl+L", true, true},
-     {0, "", false, false},
-     {57616, "Recent File", false, false},
-     {0, "", false, false},
-     {57665, "E&xit", true, true}},
-    {{57643, "&Undo\\tCtrl+Z", false, false},
-     {0, "", false, false},
-     {57634, "&Copy Bitmap\\tCtrl+C", false, false},
-     {57637, "&Paste Bitmap\\tCtrl+V", false, false}},
-    {{32778, "&Export Data", false, false},
-     {32785, "&New Data Set", true, true},
-     {0, "", false, false},
-     {32768, "&Axis Settings", false, true},
-     {32769, "Edit &Data", false, false},
-     {32775, "Restrict &X", false, true},
-     {32777, "&Region of Interest...", false, true}},
-    {{32773, "&Manual\\tF3", false, false},
-     {32772, "&Auto Line\\tF4", false, false},
-     {32771, "&Centroid\\tF5", false, false}},
-    {{59392, "&Toolbar", true, true}, {59393, "&Status Bar", true, true}},
-    {{57666, "&Index", true, true},
-     {57668, "&Using Help", true, true},
-     {0, "", false, false},
-     {57664, "&About VELLOR...", true, true}},
+    {{57600, "&New\\tCtrl+N", true, true, true},
+     {57601, "&Open...\\tCtrl+O", true, true, true},
+     {57603, "&Save\\tCtrl+S", true, true, true},
+     {57604, "Save &As...", true, true, true},
+     {32770, "&Load Bitmap\\tCtrl+L", true, true, true},
+     {0, "", false, false, false},
+     {57616, "Recent File", false, false, false},
+     {0, "", false, false, false},
+     {57665, "E&xit", true, true, true}},
+    {{57643, "&Undo\\tCtrl+Z", false, false, false},
+     {0, "", false, false, false},
+     {57634, "&Copy Bitmap\\tCtrl+C", false, false, false},
+     {57637, "&Paste Bitmap\\tCtrl+V", false, false, false}},
+    {{32778, "&Export Data", false, false, false},
+     {32785, "&New Data Set", true, true, true},
+     {0, "", false, false, false},
+     {32768, "&Axis Settings", false, true, true},
+     {32769, "Edit &Data", false, false, false},
+     {32775, "Restrict &X", false, false, true},
+     {32777, "&Region of Interest...", false, false, true}},
+    {{32773, "&Manual\\tF3", false, false, true},
+     {32772, "&Auto Line\\tF4", false, false, true},
+     {32771, "&Centroid\\tF5", false, false, true}},
+    {{59392, "&Toolbar", true, true, true}, {59393, "&Status Bar", true, true, true}},
+    {{57666, "&Index", true, true, true},
+     {57668, "&Using Help", true, true, true},
+     {0, "", false, false, false},
+     {57664, "&About VELLOR...", true, true, true}},
 };
 const char* const kPopups[] = {"&File", "&Edit", "&Data", "&Mode", "&View", "&Help"};
 
@@ -58,22 +63,27 @@ struct ExpectedButton {
   const char* tip;
   bool enabledFresh;
   bool enabledWithPicture;
+  bool enabledCalibrated;
 };
 
 const ExpectedButton kButtons[] = {
-    {57600, "New", true, true},         {57601, "Open Session", true, true},
-    {57603, "Save", true, true},        {32770, "Load bitmap", true, true},
-    {0, "", false, false},              {32769, "Edit Data", false, false},
-    {32768, "Edit Axies", false, true}, {0, "", false, false},
-    {32773, "Manual", false, false},    {32771, "Centroid", false, false},
-    {32772, "AutoLine", false, false},  {32777, "Region of Interest", false, true},
-    {32775, "Restrict X", false, true}, {0, "", false, false},
-    {57634, "Copy bitmap", false, false}, {57637, "Paste Bitmap", false, false},
-    {57643, "Undo", false, false},      {0, "", false, false},
-    {57664, "About", true, true},       {57669, "Help", true, true},
+    {57600, "New", true, true, true},         {57601, "Open Session", true, true, true},
+    {57603, "Save", true, true, true},        {32770, "Load bitmap", true, true, true},
+    {0, "", false, false, false},              {32769, "Edit Data", false, false, false},
+    {32768, "Edit Axies", false, true, true}, {0, "", false, false, false},
+    {32773, "Manual", false, false, true},    {32771, "Centroid", false, false, true},
+    {32772, "AutoLine", false, false, true},  {32777, "Region of Interest", false, false, true},
+    {32775, "Restrict X", false, false, true}, {0, "", false, false, false},
+    {57634, "Copy bitmap", false, false, false}, {57637, "Paste Bitmap", false, false, false},
+    {57643, "Undo", false, false, false},      {0, "", false, false, false},
+    {57664, "About", true, true, true},       {57669, "Help", true, true, true},
 };
 
-void ExpectMenu(const WindowReport& report, bool withPicture) {
+bool EnabledIn(State state, bool fresh, bool withPicture, bool calibrated) {
+  return state == kFresh ? fresh : state == kWithPicture ? withPicture : calibrated;
+}
+
+void ExpectMenu(const WindowReport& report, State state) {
   ASSERT_EQ(report.popups.size(), kMenu.size());
   for (size_t p = 0; p < kMenu.size(); ++p) {
     EXPECT_EQ(report.popups[p], kPopups[p]);
@@ -84,7 +94,8 @@ void ExpectMenu(const WindowReport& report, bool withPicture) {
       EXPECT_EQ(items[i].id, expected.id) << kPopups[p] << " item " << i;
       if (!expected.id) continue;
       EXPECT_EQ(items[i].text, expected.text) << expected.id;
-      EXPECT_EQ(items[i].enabled, withPicture ? expected.enabledWithPicture : expected.enabledFresh)
+      EXPECT_EQ(items[i].enabled, EnabledIn(state, expected.enabledFresh, expected.enabledWithPicture,
+                                            expected.enabledCalibrated))
           << items[i].text;
     }
   }
@@ -93,7 +104,7 @@ void ExpectMenu(const WindowReport& report, bool withPicture) {
   EXPECT_TRUE(report.Item(59393) && report.Item(59393)->checked);
 }
 
-void ExpectToolBar(const WindowReport& report, bool withPicture) {
+void ExpectToolBar(const WindowReport& report, State state) {
   ASSERT_EQ(report.buttons.size(), sizeof kButtons / sizeof kButtons[0]);
   int buttons = 0;
   for (size_t i = 0; i < report.buttons.size(); ++i) {
@@ -102,7 +113,8 @@ void ExpectToolBar(const WindowReport& report, bool withPicture) {
     if (!expected.id) continue;
     ++buttons;
     EXPECT_EQ(report.buttons[i].tip, expected.tip) << expected.id;
-    EXPECT_EQ(report.buttons[i].enabled, withPicture ? expected.enabledWithPicture : expected.enabledFresh)
+    EXPECT_EQ(report.buttons[i].enabled, EnabledIn(state, expected.enabledFresh, expected.enabledWithPicture,
+                                                  expected.enabledCalibrated))
         << expected.id;
   }
   EXPECT_EQ(buttons, 16);
@@ -134,8 +146,8 @@ class Commands : public ::testing::Test {
 
 TEST_F(Commands, FreshProgram) {
   const WindowReport report = Probe();
-  ExpectMenu(report, false);
-  ExpectToolBar(report, false);
+  ExpectMenu(report, kFresh);
+  ExpectToolBar(report, kFresh);
 
   ASSERT_EQ(report.panes.size(), 6u);
   EXPECT_EQ(report.panes[0].text, "For Help, press F1");
@@ -157,12 +169,23 @@ TEST_F(Commands, FreshProgram) {
   EXPECT_GT(report.panes[0].rightEdge, x);
 }
 
-TEST_F(Commands, WithAPictureLoaded) {
+TEST_F(Commands, WithAPictureLoadedAndCalibrated) {
   const std::string picture = WriteTestPicture("vellor-commands");
   ASSERT_TRUE(LoadPictureThroughMenu(m_program, m_frame, picture));
+  ExpectMenu(Probe(), kWithPicture);
+  ExpectToolBar(Probe(), kWithPicture);
+  // F3 to F5 do nothing while the Mode commands are disabled.
+  ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(32771, 1), 0);
+  LetProgramSettle(m_program);
+  EXPECT_FALSE(Probe().Item(32771)->checked);
+
+  ASSERT_TRUE(CalibrateByClicks(m_program, FindPanes(m_frame).main, kPlotCalibration));
   const WindowReport report = Probe();
-  ExpectMenu(report, true);
-  ExpectToolBar(report, true);
+  ExpectMenu(report, kCalibrated);
+  ExpectToolBar(report, kCalibrated);
+  EXPECT_TRUE(report.Item(32773)->checked) << "Manual after a calibration";
+  EXPECT_FALSE(report.Item(32771)->checked);
+  EXPECT_FALSE(report.Item(32772)->checked);
 }
 
 TEST_F(Commands, AboutAndTheDocumentsDialogsOpenOnTheirTemplates) {
@@ -182,6 +205,7 @@ TEST_F(Commands, AboutAndTheDocumentsDialogsOpenOnTheirTemplates) {
 
   const std::string picture = WriteTestPicture("vellor-dialogs");
   ASSERT_TRUE(LoadPictureThroughMenu(m_program, m_frame, picture));
+  ASSERT_TRUE(CalibrateByClicks(m_program, FindPanes(m_frame).main, kPlotCalibration));
   ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(32768, 0), 0);  // Axis Settings
   HWND axes = WaitForDialog(m_program, "Plot Axes Settings", kStartTimeoutMs);
   ASSERT_NE(axes, nullptr);

@@ -73,3 +73,33 @@ TEST(Picture, LoadedBitmapShowsInAllThreePanes) {
   LetProgramSettle(program);
   EXPECT_TRUE(CloseProgram(program, frame));
 }
+
+TEST(Picture, FileNewClearsEveryPaneAndItsScrollBars) {
+  RemoveProgramSettings();
+  const std::string picture = WriteTestPicture("vellor-new-session");
+  ProgramUnderTest program;
+  HWND frame = StartUntitled(program);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(LoadPictureThroughMenu(program, frame, picture));
+  HWND splitter = ::GetDlgItem(frame, 0xE900);
+  HWND mainPane = ::GetDlgItem(splitter, 0xE901);
+  HWND overview = ::GetDlgItem(::GetDlgItem(splitter, 0xE900), 0xE900);
+  HWND magnified = ::GetDlgItem(::GetDlgItem(splitter, 0xE900), 0xE910);
+  const DWORD bars = WS_HSCROLL | WS_VSCROLL;
+  // 900 x 600 at factor 3 does not fit the magnified pane.
+  ASSERT_EQ(static_cast<DWORD>(::GetWindowLongA(magnified, GWL_STYLE)) & bars, bars);
+  RECT client = {};
+  ::GetClientRect(overview, &client);
+  const POINT belowPicture = {client.right / 2, (client.right * 200 / 300 + client.bottom) / 2};
+  ASSERT_TRUE(WaitForColour(overview, belowPicture, kBlack));
+  ASSERT_EQ(ScreenPixel(mainPane, POINT{125, 75}), kBlack);
+
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(57600, 0), 0);  // File New
+  LetProgramSettle(program);
+  SaveArtifactScreenshot("file-new-after-picture");
+  EXPECT_EQ(static_cast<DWORD>(::GetWindowLongA(magnified, GWL_STYLE)) & bars, 0u);
+  EXPECT_EQ(static_cast<DWORD>(::GetWindowLongA(mainPane, GWL_STYLE)) & bars, 0u);
+  EXPECT_NE(ScreenPixel(overview, belowPicture), kBlack) << "the overview still shows the picture";
+  EXPECT_NE(ScreenPixel(mainPane, POINT{125, 75}), kBlack);
+  EXPECT_TRUE(CloseProgram(program, frame));
+}
