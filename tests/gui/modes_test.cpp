@@ -58,6 +58,16 @@ class Modes : public ::testing::Test {
     LetProgramSettle(m_program);
   }
 
+  // The cursor the program shows with the real mouse over the main pane.
+  int CursorOverPicture() {
+    POINT over = {150, 100};
+    ::ClientToScreen(m_panes.main, &over);
+    ::SetCursorPos(over.x, over.y);
+    ::mouse_event(MOUSEEVENTF_MOVE, 1, 0, 0, 0);
+    LetProgramSettle(m_program, 200);
+    return CurrentProgramCursor(m_program.ProcessHandle());
+  }
+
   std::string m_picture;
   ProgramUnderTest m_program;
   HWND m_frame = nullptr;
@@ -92,4 +102,15 @@ TEST_F(Modes, CentroidChosenTwiceBuildsTheMapOnce) {
   Choose(kModeCentroid);
   EXPECT_EQ(CheckedMode(), kModeCentroid);
   EXPECT_EQ(ProgressWindowsSeen(m_program.ProcessHandle()), 1);
+}
+
+TEST_F(Modes, EachModeShowsItsCursor) {
+  Watch(false);
+  EXPECT_EQ(CursorOverPicture(), 1) << "the cross in Manual mode";
+  Choose(kModeCentroid);
+  EXPECT_EQ(CursorOverPicture(), 112);
+  Choose(kModeAutoLine);
+  EXPECT_EQ(CursorOverPicture(), 114);
+  Choose(kModeManual);
+  EXPECT_EQ(CursorOverPicture(), 1);
 }

@@ -142,3 +142,11 @@ int ProgressWindowsSeen(HANDLE process) {
   if (!CallProbe(process, "ProgressWindowsSeen", &nothing, sizeof nothing, result, error)) return -1;
   return static_cast<int>(result);
 }
+
+int CurrentProgramCursor(HANDLE process) {
+  std::string error;
+  DWORD result = 0;
+  const DWORD nothing = 0;
+  if (!CallProbe(process, "CurrentCursor", &nothing, sizeof nothing, result, error)) return -1;
+  return static_cast<int>(result);
+}

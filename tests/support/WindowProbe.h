@@ -45,3 +45,6 @@ bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::
 bool WatchProgressWindows(HANDLE process, HWND frame, bool abort, std::string& error);
 // The progress windows opened since the watch began; -1 when the probe cannot be asked.
 int ProgressWindowsSeen(HANDLE process);
+// The cursor on the screen as the program knows it: 1 for the system's cross, 112 or 114 for the
+// program's cursor of that resource id, 0 for another; -1 when the probe cannot be asked.
+int CurrentProgramCursor(HANDLE process);

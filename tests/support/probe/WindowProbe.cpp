@@ -145,3 +145,15 @@ extern "C" __declspec(dllexport) DWORD WINAPI WatchProgressWindows(void* paramet
 extern "C" __declspec(dllexport) DWORD WINAPI ProgressWindowsSeen(void*) {
   return static_cast<DWORD>(g_progressWindows);
 }
+
+// Which cursor the program shows now: 1 for the system's cross, the resource id for one of the
+// program's own cursors (112, 114), 0 for any other.
+extern "C" __declspec(dllexport) DWORD WINAPI CurrentCursor(void*) {
+  CURSORINFO info = {};
+  info.cbSize = sizeof info;
+  if (!::GetCursorInfo(&info) || !info.hCursor) return 0;
+  if (info.hCursor == ::LoadCursor(nullptr, IDC_CROSS)) return 1;
+  for (WORD id : {112, 114})
+    if (info.hCursor == ::LoadCursorA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id))) return id;
+  return 0;
+}
