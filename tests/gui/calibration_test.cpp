@@ -57,6 +57,14 @@ void RealRightClick(HWND pane, POINT client) {
   ::mouse_event(MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
 }
 
+// Whether the window lies over a client position of another.
+bool Covers(HWND window, HWND below, POINT client) {
+  RECT rect = {};
+  ::GetWindowRect(window, &rect);
+  ::ClientToScreen(below, &client);
+  return ::PtInRect(&rect, client) != FALSE;
+}
+
 bool WindowCentredOver(HWND window, HWND over) {
   RECT inner = {};
   RECT outer = {};
@@ -127,6 +135,7 @@ TEST_F(Calibration, PromptsAndValueDialogsAsTheUserMeetsThem) {
   EXPECT_EQ(ItemText(prompt, 101), kPromptOrigin);
   EXPECT_EQ(ItemText(prompt, IDCANCEL), "Cancel");
   EXPECT_TRUE(::IsWindowEnabled(m_frame)) << "the prompt is modeless";
+  EXPECT_FALSE(Covers(prompt, m_panes.main, POINT{20, 20})) << "the prompt hides the picture's corner";
   SaveArtifactScreenshot("calibration-prompt-origin");
   // Until the calibration is complete the Mode commands and the restrictions are disabled.
   EXPECT_FALSE(Enabled(32773));

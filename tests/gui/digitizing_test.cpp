@@ -109,10 +109,11 @@ TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
   PostRightClick(m_panes.magnified, POINT{30, 45});
   PostRightClick(m_panes.magnified, POINT{32, 47});
   LetProgramSettle(m_program);
-  // The mark at once in the clicked pane, and the other pane repainted with it: the blue cross
-  // through (100, 80) shows at factor 3 too.
+  // Each mark in the clicked pane, and the other pane repainted with it: the magnified pane's
+  // point (10, 15) shows in the main pane too.
   EXPECT_EQ(ScreenPixel(m_panes.main, POINT{95, 80}), RGB(0, 0, 255));
   EXPECT_EQ(ScreenPixel(m_panes.magnified, POINT{10 * 3 + 12, 15 * 3}), RGB(0, 0, 255));
+  EXPECT_EQ(ScreenPixel(m_panes.main, POINT{5, 15}), RGB(0, 0, 255));
 
   // Centroid snaps a click near the spot to its centre (62, 42).
   PostCommand(m_frame, kModeCentroid);

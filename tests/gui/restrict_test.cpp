@@ -61,6 +61,11 @@ TEST_F(Restrict, RestrictXPullsTheCursorStepsAndFindsTheCurve) {
   HWND window = WaitForDialog(m_program, "Restrict X Value", kStartTimeoutMs);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(::IsWindowEnabled(m_frame)) << "the window is modeless";
+  RECT placed = {};
+  ::GetWindowRect(window, &placed);
+  POINT corner = {100, 80};
+  ::ClientToScreen(m_panes.main, &corner);
+  EXPECT_FALSE(::PtInRect(&placed, corner)) << "the window hides the picture";
   EXPECT_EQ(LOWORD(::SendMessageA(window, DM_GETDEFID, 0, 0)), 128) << "Auto is the default button";
   EXPECT_EQ(ItemText(window, 128), "&Auto");
   EXPECT_EQ(ItemText(window, 135), "&Next");

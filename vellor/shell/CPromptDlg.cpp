@@ -9,20 +9,6 @@ CPromptDlg::CPromptDlg(CMarqView* view, const char* text)
 BOOL CPromptDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetDlgItemText(IDC_PROMPT_TEXT, m_text);
-  // In the main window's lower right corner, away from the picture's top left where plots
-  // and their axes begin (its template position would cover it).
-  if (m_pView && m_pView->m_hWnd) {
-    const HWND frame = ::GetAncestor(m_pView->m_hWnd, GA_ROOT);
-    RECT area = {};
-    RECT own = {};
-    ::GetClientRect(frame, &area);
-    ::GetWindowRect(m_hWnd, &own);
-    POINT corner = {area.right - (own.right - own.left), area.bottom - (own.bottom - own.top)};
-    if (corner.x < 0) corner.x = 0;
-    if (corner.y < 0) corner.y = 0;
-    ::ClientToScreen(frame, &corner);
-    ::SetWindowPos(m_hWnd, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
   return TRUE;
 }
 

@@ -16,8 +16,8 @@ HWND DialogOwnerOf(CCmdTarget* parent) {
 
 namespace {
 
-// A modal dialog opens centred over the window it is modal to, kept on the screen: its template
-// position counts from the owner's top-left corner, which put every dialog at that corner.
+// Template positions count from the owner's top left corner, which put every dialog there.
+// A modal dialog opens centred over the window it is modal to, kept on the screen.
 void CenterOverOwner(HWND hDlg) {
   const HWND owner = ::GetWindow(hDlg, GW_OWNER);
   if (!owner || !::IsWindowVisible(owner) || ::IsIconic(owner)) return;
@@ -36,6 +36,22 @@ void CenterOverOwner(HWND hDlg) {
   if (x < screen.left) x = screen.left;
   if (y < screen.top) y = screen.top;
   ::SetWindowPos(hDlg, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A modeless dialog stays open while the user works in the main window: it opens in the lower
+// right corner of its owner's client area, away from the top left where a picture begins.
+void PlaceInOwnersCorner(HWND hDlg) {
+  const HWND owner = ::GetWindow(hDlg, GW_OWNER);
+  if (!owner || !::IsWindowVisible(owner) || ::IsIconic(owner)) return;
+  RECT area = {};
+  RECT own = {};
+  ::GetClientRect(owner, &area);
+  ::GetWindowRect(hDlg, &own);
+  POINT corner = {area.right - (own.right - own.left), area.bottom - (own.bottom - own.top)};
+  if (corner.x < 0) corner.x = 0;
+  if (corner.y < 0) corner.y = 0;
+  ::ClientToScreen(owner, &corner);
+  ::SetWindowPos(hDlg, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -109,7 +125,10 @@ INT_PTR CALLBACK CDialogBoxWindow::Procedure(HWND hDlg, UINT message, WPARAM wPa
     self->m_hWnd = hDlg;
     ::SetWindowLongPtrA(hDlg, DWLP_USER, lParam);
     self->m_dialog.Attach(hDlg);
-    if (self->m_modal) CenterOverOwner(hDlg);
+    if (self->m_modal)
+      CenterOverOwner(hDlg);
+    else
+      PlaceInOwnersCorner(hDlg);
     return self->m_dialog.HandleInitDialog();
   }
   auto* self = reinterpret_cast<CDialogBoxWindow*>(::GetWindowLongPtrA(hDlg, DWLP_USER));
