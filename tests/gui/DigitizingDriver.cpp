@@ -54,6 +54,16 @@ bool ClickForValueDialog(ProgramUnderTest& program, HWND pane, POINT pixel) {
   return true;
 }
 
+// A command that asks where to write, answered with `path`.
+bool SaveThroughDialog(ProgramUnderTest& program, HWND frame, UINT command, const std::string& path) {
+  PostCommand(frame, command);
+  HWND dialog = WaitForDialog(program, "Save As", kStartTimeoutMs);
+  if (!dialog || !ChooseFile(dialog, path)) return false;
+  const bool closed = WaitUntilGone(dialog);
+  LetProgramSettle(program);
+  return closed && ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 }  // namespace
 
 const ClickCalibration kPlotCalibration = {{20, 130}, "0", "0", {180, 130}, "10", {20, 20}, "5"};
@@ -135,21 +145,11 @@ bool CalibrateByClicks(ProgramUnderTest& program, HWND pane, const ClickCalibrat
 }
 
 bool SaveSessionAs(ProgramUnderTest& program, HWND frame, const std::string& path) {
-  PostCommand(frame, kFileSave);
-  HWND dialog = WaitForDialog(program, "Save As", kStartTimeoutMs);
-  if (!dialog || !ChooseFile(dialog, path)) return false;
-  const bool closed = WaitUntilGone(dialog);
-  LetProgramSettle(program);
-  return closed && ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return SaveThroughDialog(program, frame, kFileSave, path);
 }
 
 bool ExportDataTo(ProgramUnderTest& program, HWND frame, const std::string& path) {
-  PostCommand(frame, kExportData);
-  HWND dialog = WaitForDialog(program, "Save As", kStartTimeoutMs);
-  if (!dialog || !ChooseFile(dialog, path)) return false;
-  const bool closed = WaitUntilGone(dialog);
-  LetProgramSettle(program);
-  return closed && ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return SaveThroughDialog(program, frame, kExportData, path);
 }
 
 std::string ReadTextFile(const std::string& path) {

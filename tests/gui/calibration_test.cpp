@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/gui/DigitizingDriver.h"
+#include "tests/gui/PlotTest.h"
 #include "tests/gui/SessionFile.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
@@ -75,35 +76,9 @@ bool WindowCentredOver(HWND window, HWND over) {
   return dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3;
 }
 
-class Calibration : public ::testing::Test {
+class Calibration : public PlotTest {
  protected:
-  void SetUp() override {
-    RemoveProgramSettings();
-    m_picture = CopyFixturePlot("vellor-calibration");
-    ASSERT_FALSE(m_picture.empty());
-    m_frame = StartUntitled(m_program);
-    ASSERT_NE(m_frame, nullptr);
-    m_panes = FindPanes(m_frame);
-    ASSERT_TRUE(LoadPictureThroughMenu(m_program, m_frame, m_picture));
-  }
-  void TearDown() override {
-    if (!m_frame) return;
-    ::PostMessageA(m_frame, WM_SYSCOMMAND, SC_CLOSE, 0);
-    if (HWND box = WaitForMessageBox(m_program, 1500)) PressButton(box, IDNO);
-    DWORD code = 0;
-    m_program.WaitForExit(kStartTimeoutMs, code);
-  }
-  WindowReport Probe() {
-    WindowReport report;
-    std::string error;
-    EXPECT_TRUE(ProbeProgramWindows(m_program.ProcessHandle(), m_frame, report, error)) << error;
-    return report;
-  }
-  bool Enabled(UINT id) {
-    const WindowReport report = Probe();
-    const ProbedMenuItem* item = report.Item(id);
-    return item && item->enabled;
-  }
+  Calibration() : PlotTest("vellor-calibration") {}
   // In the overview, under the 200 x 150 picture fitted into the pane's width.
   POINT BelowOverviewPicture() {
     RECT client = {};
@@ -120,11 +95,6 @@ class Calibration : public ::testing::Test {
     PressButton(dialog, IDOK);
     return WaitUntilGone(dialog);
   }
-
-  std::string m_picture;
-  ProgramUnderTest m_program;
-  HWND m_frame = nullptr;
-  Panes m_panes;
 };
 
 }  // namespace
@@ -225,7 +195,7 @@ TEST_F(Calibration, PromptsAndValueDialogsAsTheUserMeetsThem) {
   // Now a real click reaches the picture and takes a point.
   RealRightClick(m_panes.main, POINT{100, 80});
   LetProgramSettle(m_program);
-  const std::string session = m_picture.substr(0, m_picture.rfind('\\')) + "\\calibrated.vlr";
+  const std::string session = Beside("calibrated.vlr");
   ASSERT_TRUE(SaveSessionAs(m_program, m_frame, session));
   SessionFile saved;
   ASSERT_TRUE(ReadSessionFile(session, saved));

@@ -56,6 +56,9 @@ const std::vector<std::vector<ExpectedItem>> kMenu = {
      {0, "", false, false, false},
      {57664, "&About VELLOR...", true, true, true}},
 };
+constexpr UINT kNextPane = 57680;
+constexpr UINT kPreviousPane = 57681;
+
 const char* const kPopups[] = {"&File", "&Edit", "&Data", "&Mode", "&View", "&Help"};
 
 struct ExpectedButton {
@@ -179,7 +182,20 @@ TEST_F(Commands, WithAPictureLoadedAndCalibrated) {
   LetProgramSettle(m_program);
   EXPECT_FALSE(Probe().Item(32771)->checked);
 
-  ASSERT_TRUE(CalibrateByClicks(m_program, FindPanes(m_frame).main, kPlotCalibration));
+  // With the overview active the document decides: Restrict X and Region of Interest need a
+  // picture only, while the view's Mode commands are disabled.
+  const Panes panes = FindPanes(m_frame);
+  PostCommand(m_frame, kNextPane);
+  LetProgramSettle(m_program);
+  WindowReport overview = Probe();
+  EXPECT_TRUE(overview.Item(32775)->enabled);
+  EXPECT_TRUE(overview.Item(32777)->enabled);
+  EXPECT_FALSE(overview.Item(32773)->enabled);
+  PostCommand(m_frame, kPreviousPane);
+  LetProgramSettle(m_program);
+  EXPECT_FALSE(Probe().Item(32775)->enabled);
+
+  ASSERT_TRUE(CalibrateByClicks(m_program, panes.main, kPlotCalibration));
   const WindowReport report = Probe();
   ExpectMenu(report, kCalibrated);
   ExpectToolBar(report, kCalibrated);

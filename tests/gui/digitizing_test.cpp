@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/gui/DigitizingDriver.h"
+#include "tests/gui/PlotTest.h"
 #include "tests/gui/SessionFile.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
@@ -39,33 +40,9 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class Digitizing : public ::testing::Test {
+class Digitizing : public PlotTest {
  protected:
-  void SetUp() override {
-    RemoveProgramSettings();
-    m_picture = CopyFixturePlot("vellor-digitizing");
-    ASSERT_FALSE(m_picture.empty());
-    m_frame = StartUntitled(m_program);
-    ASSERT_NE(m_frame, nullptr);
-    m_panes = FindPanes(m_frame);
-    ASSERT_TRUE(LoadPictureThroughMenu(m_program, m_frame, m_picture));
-  }
-  void TearDown() override {
-    if (m_frame) CloseWithoutSaving();
-  }
-  void CloseWithoutSaving() {
-    ::PostMessageA(m_frame, WM_SYSCOMMAND, SC_CLOSE, 0);
-    if (HWND box = WaitForMessageBox(m_program, 1500)) PressButton(box, IDNO);
-    DWORD code = 0;
-    m_program.WaitForExit(kStartTimeoutMs, code);
-    m_frame = nullptr;
-  }
-  WindowReport Probe() {
-    WindowReport report;
-    std::string error;
-    EXPECT_TRUE(ProbeProgramWindows(m_program.ProcessHandle(), m_frame, report, error)) << error;
-    return report;
-  }
+  Digitizing() : PlotTest("vellor-digitizing") {}
   void ExpectMode(UINT checked) {
     const WindowReport report = Probe();
     for (UINT id : {kModeManual, kModeCentroid, kModeAutoLine}) {
@@ -81,11 +58,6 @@ class Digitizing : public ::testing::Test {
       if (IsBlackPixel(m_picture, POINT{x, y})) return POINT{x, y};
     return POINT{-1, -1};
   }
-
-  std::string m_picture;
-  ProgramUnderTest m_program;
-  HWND m_frame = nullptr;
-  Panes m_panes;
 };
 
 }  // namespace
@@ -131,12 +103,11 @@ TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
   LetProgramSettle(m_program, 500);
   SaveArtifactScreenshot("digitizing-each-mode");
 
-  const std::string folder = m_picture.substr(0, m_picture.rfind('\\'));
-  ASSERT_TRUE(SaveSessionAs(m_program, m_frame, folder + "\\curve.vlr"));
-  ASSERT_TRUE(ExportDataTo(m_program, m_frame, folder + "\\curve.txt"));
+  ASSERT_TRUE(SaveSessionAs(m_program, m_frame, Beside("curve.vlr")));
+  ASSERT_TRUE(ExportDataTo(m_program, m_frame, Beside("curve.txt")));
 
   SessionFile session;
-  ASSERT_TRUE(ReadSessionFile(folder + "\\curve.vlr", session));
+  ASSERT_TRUE(ReadSessionFile(Beside("curve.vlr"), session));
   EXPECT_EQ(session.originPixel.x, 20);
   EXPECT_EQ(session.originPixel.y, 130);
   EXPECT_EQ(session.xLimitPixel.x, 180);
@@ -167,7 +138,7 @@ TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
   }
   EXPECT_GT(rightmost - leftmost, 60) << "the trace did not follow the curve";
 
-  const std::vector<std::string> lines = Lines(ReadTextFile(folder + "\\curve.txt"));
+  const std::vector<std::string> lines = Lines(ReadTextFile(Beside("curve.txt")));
   ASSERT_EQ(lines.size(), points.size());
   EXPECT_EQ(lines[0], "5\t2.27273\t\r");
   EXPECT_EQ(lines[1], "-0.625\t5.22727\t\r");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/gui/DigitizingDriver.h"
+#include "tests/gui/PlotTest.h"
 #include "tests/support/WindowProbe.h"
 
 namespace {
@@ -14,27 +15,16 @@ constexpr UINT kModeManual = 32773;
 constexpr UINT kModeCentroid = 32771;
 constexpr UINT kModeAutoLine = 32772;
 
-class Modes : public ::testing::Test {
+class Modes : public PlotTest {
  protected:
+  Modes() : PlotTest("vellor-modes") {}
   void SetUp() override {
-    RemoveProgramSettings();
-    m_picture = CopyFixturePlot("vellor-modes");
-    ASSERT_FALSE(m_picture.empty());
-    m_frame = StartUntitled(m_program);
-    ASSERT_NE(m_frame, nullptr);
-    m_panes = FindPanes(m_frame);
-    ASSERT_TRUE(LoadPictureThroughMenu(m_program, m_frame, m_picture));
+    PlotTest::SetUp();
+    if (HasFatalFailure()) return;
     // The calibration's own build is aborted: the picture has no colour map afterwards.
     Watch(true);
     ASSERT_TRUE(CalibrateByClicks(m_program, m_panes.main, kPlotCalibration));
     ASSERT_EQ(ProgressWindowsSeen(m_program.ProcessHandle()), 1);
-  }
-  void TearDown() override {
-    if (!m_frame) return;
-    ::PostMessageA(m_frame, WM_SYSCOMMAND, SC_CLOSE, 0);
-    if (HWND box = WaitForMessageBox(m_program, 1500)) PressButton(box, IDNO);
-    DWORD code = 0;
-    m_program.WaitForExit(kStartTimeoutMs, code);
   }
   void Watch(bool abort) {
     std::string error;
@@ -42,9 +32,7 @@ class Modes : public ::testing::Test {
   }
   // The Mode command that is checked; 0 when none is, or when they are not all enabled.
   UINT CheckedMode() {
-    WindowReport report;
-    std::string error;
-    EXPECT_TRUE(ProbeProgramWindows(m_program.ProcessHandle(), m_frame, report, error)) << error;
+    const WindowReport report = Probe();
     UINT checked = 0;
     for (UINT id : {kModeManual, kModeCentroid, kModeAutoLine}) {
       const ProbedMenuItem* item = report.Item(id);
@@ -67,11 +55,6 @@ class Modes : public ::testing::Test {
     LetProgramSettle(m_program, 200);
     return CurrentProgramCursor(m_program.ProcessHandle());
   }
-
-  std::string m_picture;
-  ProgramUnderTest m_program;
-  HWND m_frame = nullptr;
-  Panes m_panes;
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/gui/GuiDriver.h"
+#include "tests/gui/DigitizingDriver.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -81,10 +81,10 @@ TEST(Picture, FileNewClearsEveryPaneAndItsScrollBars) {
   HWND frame = StartUntitled(program);
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(LoadPictureThroughMenu(program, frame, picture));
-  HWND splitter = ::GetDlgItem(frame, 0xE900);
-  HWND mainPane = ::GetDlgItem(splitter, 0xE901);
-  HWND overview = ::GetDlgItem(::GetDlgItem(splitter, 0xE900), 0xE900);
-  HWND magnified = ::GetDlgItem(::GetDlgItem(splitter, 0xE900), 0xE910);
+  const Panes panes = FindPanes(frame);
+  HWND mainPane = panes.main;
+  HWND overview = panes.overview;
+  HWND magnified = panes.magnified;
   const DWORD bars = WS_HSCROLL | WS_VSCROLL;
   // 900 x 600 at factor 3 does not fit the magnified pane.
   ASSERT_EQ(static_cast<DWORD>(::GetWindowLongA(magnified, GWL_STYLE)) & bars, bars);

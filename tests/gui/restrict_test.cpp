@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/gui/DigitizingDriver.h"
+#include "tests/gui/PlotTest.h"
 #include "tests/gui/SessionFile.h"
 #include "tests/support/Screenshot.h"
 
@@ -15,24 +16,13 @@ namespace {
 constexpr UINT kRestrictX = 32775;
 constexpr UINT kRegionOfInterest = 32777;
 
-class Restrict : public ::testing::Test {
+class Restrict : public PlotTest {
  protected:
+  Restrict() : PlotTest("vellor-restrict") {}
   void SetUp() override {
-    RemoveProgramSettings();
-    m_picture = CopyFixturePlot("vellor-restrict");
-    ASSERT_FALSE(m_picture.empty());
-    m_frame = StartUntitled(m_program);
-    ASSERT_NE(m_frame, nullptr);
-    m_panes = FindPanes(m_frame);
-    ASSERT_TRUE(LoadPictureThroughMenu(m_program, m_frame, m_picture));
+    PlotTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(CalibrateByClicks(m_program, m_panes.main, kPlotCalibration));
-  }
-  void TearDown() override {
-    if (!m_frame) return;
-    ::PostMessageA(m_frame, WM_SYSCOMMAND, SC_CLOSE, 0);
-    if (HWND box = WaitForMessageBox(m_program, 1500)) PressButton(box, IDNO);
-    DWORD code = 0;
-    m_program.WaitForExit(kStartTimeoutMs, code);
   }
   POINT CursorInMainPane() {
     POINT cursor = {};
@@ -41,17 +31,12 @@ class Restrict : public ::testing::Test {
     return cursor;
   }
   std::vector<SessionPoint> SavedPoints(const char* name) {
-    const std::string path = m_picture.substr(0, m_picture.rfind('\\')) + "\\" + name;
+    const std::string path = Beside(name);
     SessionFile session;
     EXPECT_TRUE(SaveSessionAs(m_program, m_frame, path));
     EXPECT_TRUE(ReadSessionFile(path, session));
     return session.sets.empty() ? std::vector<SessionPoint>() : session.sets[0];
   }
-
-  std::string m_picture;
-  ProgramUnderTest m_program;
-  HWND m_frame = nullptr;
-  Panes m_panes;
 };
 
 }  // namespace

@@ -38,18 +38,18 @@ void CenterOverOwner(HWND hDlg) {
   ::SetWindowPos(hDlg, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// A modeless dialog stays open while the user works in the main window: it opens in the lower
-// right corner of its owner's client area, away from the top left where a picture begins.
-void PlaceInOwnersCorner(HWND hDlg) {
+// A modeless dialog stays open while the user works in the main window: it opens in the top
+// right corner of its owner's client area, away from the top left where a picture begins and
+// from the status bar along the bottom.
+void PlaceInOwnersTopRight(HWND hDlg) {
   const HWND owner = ::GetWindow(hDlg, GW_OWNER);
   if (!owner || !::IsWindowVisible(owner) || ::IsIconic(owner)) return;
   RECT area = {};
   RECT own = {};
   ::GetClientRect(owner, &area);
   ::GetWindowRect(hDlg, &own);
-  POINT corner = {area.right - (own.right - own.left), area.bottom - (own.bottom - own.top)};
+  POINT corner = {area.right - (own.right - own.left), 0};
   if (corner.x < 0) corner.x = 0;
-  if (corner.y < 0) corner.y = 0;
   ::ClientToScreen(owner, &corner);
   ::SetWindowPos(hDlg, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -128,7 +128,7 @@ INT_PTR CALLBACK CDialogBoxWindow::Procedure(HWND hDlg, UINT message, WPARAM wPa
     if (self->m_modal)
       CenterOverOwner(hDlg);
     else
-      PlaceInOwnersCorner(hDlg);
+      PlaceInOwnersTopRight(hDlg);
     return self->m_dialog.HandleInitDialog();
   }
   auto* self = reinterpret_cast<CDialogBoxWindow*>(::GetWindowLongPtrA(hDlg, DWLP_USER));
