@@ -85,6 +85,11 @@ TEST_F(Restrict, RestrictXPullsTheCursorStepsAndFindsTheCurve) {
   SaveArtifactScreenshot("restrict-x-auto");
   PressButton(window, IDCANCEL);
   ASSERT_TRUE(WaitUntilGone(window));
+  // Closed, it pulls no more.
+  ::SetCursorPos(away.x, away.y);
+  PostMouseMove(m_panes.main, POINT{60, 70}, MK_SHIFT);
+  LetProgramSettle(m_program, 200);
+  EXPECT_EQ(CursorInMainPane().x, 60);
 
   const std::vector<SessionPoint> points = SavedPoints("restrict.vlr");
   ASSERT_EQ(points.size(), 2u);
