@@ -106,6 +106,16 @@ std::string ItemText(HWND dialog, int id) {
   return text;
 }
 
+bool HasStaticText(HWND dialog, const char* text) {
+  HWND child = nullptr;
+  while ((child = ::FindWindowExA(dialog, child, "Static", nullptr)) != nullptr) {
+    char found[256] = {};
+    ::GetWindowTextA(child, found, sizeof found);
+    if (lstrcmpA(found, text) == 0) return true;
+  }
+  return false;
+}
+
 void TypeInto(HWND dialog, int id, const char* text) {
   HWND field = ::GetDlgItem(dialog, id);
   ::SendMessageA(field, EM_SETSEL, 0, -1);

@@ -26,6 +26,8 @@ HWND WaitForPrompt(ProgramUnderTest& program, DWORD timeoutMs);
 // How many calibration prompts the program shows.
 int CountPrompts(ProgramUnderTest& program);
 std::string ItemText(HWND dialog, int id);
+// Whether one of the dialog's labels reads `text`.
+bool HasStaticText(HWND dialog, const char* text);
 // Empties the field and types `text` into it key by key, as a user does.
 void TypeInto(HWND dialog, int id, const char* text);
 void PressButton(HWND dialog, int id);

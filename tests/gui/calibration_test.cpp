@@ -22,16 +22,6 @@ const char kPromptXLimit[] =
 const char kPromptYLimit[] =
     "Click with the right mouse button on the last labelled point on the Y Axis of your plot";
 
-bool HasStatic(HWND dialog, const char* text) {
-  HWND child = nullptr;
-  while ((child = ::FindWindowExA(dialog, child, "Static", nullptr)) != nullptr) {
-    char found[256] = {};
-    ::GetWindowTextA(child, found, sizeof found);
-    if (lstrcmpA(found, text) == 0) return true;
-  }
-  return false;
-}
-
 // The control ids in the order the Tab key visits them, from the first.
 std::vector<int> TabOrder(HWND dialog, size_t count) {
   std::vector<int> ids;
@@ -115,9 +105,9 @@ TEST_F(Calibration, PromptsAndValueDialogsAsTheUserMeetsThem) {
   HWND origin = WaitForDialog(m_program, "Origin X and Y", kStartTimeoutMs);
   ASSERT_NE(origin, nullptr);
   EXPECT_FALSE(::IsWindow(prompt) && ::IsWindowVisible(prompt));
-  EXPECT_TRUE(HasStatic(origin, "Enter the coordinates for the origin of your plot:"));
-  EXPECT_TRUE(HasStatic(origin, "X:"));
-  EXPECT_TRUE(HasStatic(origin, "Y:"));
+  EXPECT_TRUE(HasStaticText(origin, "Enter the coordinates for the origin of your plot:"));
+  EXPECT_TRUE(HasStaticText(origin, "X:"));
+  EXPECT_TRUE(HasStaticText(origin, "Y:"));
   EXPECT_EQ(ItemText(origin, 102), "0");
   EXPECT_EQ(ItemText(origin, 103), "0");
   EXPECT_EQ(TabOrder(origin, 4), (std::vector<int>{102, 103, IDOK, IDCANCEL}));
@@ -153,7 +143,7 @@ TEST_F(Calibration, PromptsAndValueDialogsAsTheUserMeetsThem) {
   EXPECT_EQ(ItemText(prompt, 101), kPromptXLimit);
   HWND xLimit = ClickFor(POINT{180, 130}, "X Axis Limit");
   ASSERT_NE(xLimit, nullptr);
-  EXPECT_TRUE(HasStatic(xLimit, "Enter the coordinate of the limit of the X Axis:"));
+  EXPECT_TRUE(HasStaticText(xLimit, "Enter the coordinate of the limit of the X Axis:"));
   EXPECT_EQ(TabOrder(xLimit, 3), (std::vector<int>{104, IDOK, IDCANCEL}));
   ASSERT_TRUE(Answer(xLimit, 104, "10"));
 
@@ -162,7 +152,7 @@ TEST_F(Calibration, PromptsAndValueDialogsAsTheUserMeetsThem) {
   EXPECT_EQ(ItemText(prompt, 101), kPromptYLimit);
   HWND yLimit = ClickFor(POINT{20, 20}, "Y Axis Limit");
   ASSERT_NE(yLimit, nullptr);
-  EXPECT_TRUE(HasStatic(yLimit, "Enter the coordinate of the limit of the Y Axis:"));
+  EXPECT_TRUE(HasStaticText(yLimit, "Enter the coordinate of the limit of the Y Axis:"));
   ASSERT_TRUE(Answer(yLimit, 105, "5"));
 
   // Plot Axes Settings for review: the Log Axis boxes follow the values while they are typed.

@@ -55,6 +55,8 @@ TEST_F(Restrict, RestrictXPullsTheCursorStepsAndFindsTheCurve) {
   EXPECT_EQ(ItemText(window, 128), "&Auto");
   EXPECT_EQ(ItemText(window, 135), "&Next");
   EXPECT_EQ(ItemText(window, IDCANCEL), "&Close");
+  for (const char* label : {"&X Value:", "&Increment:", "Hold down SHIFT key to restrict"})
+    EXPECT_TRUE(HasStaticText(window, label)) << label;
   EXPECT_EQ(ItemText(window, 112), "0") << "starts at the origin's X value";
   TypeInto(window, 112, "5");
 
@@ -106,6 +108,9 @@ TEST_F(Restrict, RegionOfInterestRefusesAClickOutsideIt) {
   HWND dialog = WaitForDialog(m_program, "Region of Interest", kStartTimeoutMs);
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(::IsWindowEnabled(m_frame)) << "the dialog is modal";
+  for (const char* label : {"Minimum X:", "Maximum X:", "Minimum Y:", "Maximum Y:"})
+    EXPECT_TRUE(HasStaticText(dialog, label)) << label;
+  EXPECT_EQ(ItemText(dialog, 133), "Restrict Digitizing");
   // The range edits follow Restrict Digitizing.
   const int edits[] = {129, 130, 131, 132};
   for (int id : edits) EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, id))) << id;
