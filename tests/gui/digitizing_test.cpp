@@ -86,6 +86,10 @@ TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
   EXPECT_EQ(ScreenPixel(m_panes.main, POINT{95, 80}), RGB(0, 0, 255));
   EXPECT_EQ(ScreenPixel(m_panes.magnified, POINT{10 * 3 + 12, 15 * 3}), RGB(0, 0, 255));
   EXPECT_EQ(ScreenPixel(m_panes.main, POINT{5, 15}), RGB(0, 0, 255));
+  // Scrolled one page (a tenth of 600) to the right, client (30, 45) is pixel (30, 15).
+  ::PostMessageA(m_panes.magnified, WM_HSCROLL, SB_PAGERIGHT, 0);
+  PostRightClick(m_panes.magnified, POINT{30, 45});
+  LetProgramSettle(m_program);
 
   // Centroid snaps a click near the spot to its centre (62, 42).
   PostCommand(m_frame, kModeCentroid);
@@ -117,8 +121,8 @@ TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
   ASSERT_EQ(session.sets.size(), 1u);
   const std::vector<SessionPoint>& points = session.sets[0];
   ASSERT_GT(points.size(), 6u) << "the trace added no more than one point";
-  const POINT expected[] = {{100, 80}, {10, 15}, {10, 15}, {62, 42}};
-  for (size_t i = 0; i < 4; ++i) {
+  const POINT expected[] = {{100, 80}, {10, 15}, {10, 15}, {30, 15}, {62, 42}};
+  for (size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(points[i].x, expected[i].x) << i;
     EXPECT_EQ(points[i].y, expected[i].y) << i;
   }
@@ -127,7 +131,7 @@ TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
   for (size_t i = 0; i < points.size(); ++i) {
     EXPECT_NEAR(points[i].plotX, PlotX(points[i].x), 1e-9) << i;
     EXPECT_NEAR(points[i].plotY, PlotY(points[i].y), 1e-9) << i;
-    if (i < 4) continue;
+    if (i < 5) continue;
     // Along the curve the trace keeps to its ink; beyond the curve's left end it may run on
     // towards the axes, where the centre of the ink near the corner is not itself ink.
     if (points[i].x >= 40) {
@@ -143,5 +147,6 @@ TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
   EXPECT_EQ(lines[0], "5\t2.27273\t\r");
   EXPECT_EQ(lines[1], "-0.625\t5.22727\t\r");
   EXPECT_EQ(lines[2], lines[1]);
-  EXPECT_EQ(lines[3], "2.625\t4\t\r");
+  EXPECT_EQ(lines[3], "0.625\t5.22727\t\r");
+  EXPECT_EQ(lines[4], "2.625\t4\t\r");
 }
