@@ -161,6 +161,15 @@ TEST_F(Calibration, PromptsAndValueDialogsAsTheUserMeetsThem) {
   EXPECT_EQ(ItemText(review, 102), "20");
   EXPECT_EQ(ItemText(review, 103), "130");
   EXPECT_EQ(ItemText(review, 112), "10");
+  EXPECT_TRUE(HasStaticText(review, "Change these settings if necessary.  Then right click on the points in "
+                                    "your graph that you wish to digitize.  You may access the data with the "
+                                    "Edit|Data command, and save it  to a file with the File|Save command."));
+  for (const char* label : {"Origin Position (pixels):", "Origin Coordinates:", "X Axis Limit Position:",
+                            "X Axis Limit Value:", "Y Axis Limit Position:", "Y Axis Limit Value:"})
+    EXPECT_TRUE(HasStaticText(review, label)) << label;
+  // Row by row; the disabled Log Axis boxes are passed over.
+  EXPECT_EQ(TabOrder(review, 12),
+            (std::vector<int>{102, 103, 108, 109, 110, 111, 112, 113, 114, 115, IDOK, IDCANCEL}));
   HWND logX = ::GetDlgItem(review, 116);
   HWND logY = ::GetDlgItem(review, 117);
   EXPECT_FALSE(::IsWindowEnabled(logX)) << "origin X is 0";
