@@ -150,3 +150,35 @@ TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
   EXPECT_EQ(lines[3], "0.625\t5.22727\t\r");
   EXPECT_EQ(lines[4], "2.625\t4\t\r");
 }
+
+TEST_F(Digitizing, ReopenedSessionShowsItsPointsAndDigitizesAtOnce) {
+  ASSERT_TRUE(CalibrateByClicks(m_program, m_panes.main, kPlotCalibration));
+  PostRightClick(m_panes.main, POINT{100, 80});
+  LetProgramSettle(m_program);
+  ASSERT_TRUE(SaveSessionAs(m_program, m_frame, Beside("again.vlr")));
+  ASSERT_TRUE(CloseProgram(m_program, m_frame));
+  m_frame = nullptr;
+
+  ProgramUnderTest reopened;
+  ASSERT_TRUE(reopened.Start("\"" + Beside("again.vlr") + "\""));
+  m_frame = reopened.WaitForTopLevelWindow("again.vlr - Vellor", kStartTimeoutMs);
+  ASSERT_NE(m_frame, nullptr);
+  const Panes panes = FindPanes(m_frame);
+  LetProgramSettle(reopened);
+  EXPECT_EQ(ScreenPixel(panes.main, POINT{95, 80}), RGB(0, 0, 255)) << "the saved point's mark";
+  EXPECT_EQ(ScreenPixel(panes.main, POINT{20, 122}), RGB(255, 0, 0)) << "the origin's mark";
+  // A new view counts as calibrated: the stored calibration digitizes at once.
+  PostRightClick(panes.main, POINT{140, 100});
+  LetProgramSettle(reopened);
+  SaveArtifactScreenshot("digitizing-reopened");
+  ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(57603, 0), 0);  // File Save
+  LetProgramSettle(reopened, 500);
+  SessionFile session;
+  ASSERT_TRUE(ReadSessionFile(Beside("again.vlr"), session));
+  ASSERT_EQ(session.sets.size(), 1u);
+  ASSERT_EQ(session.sets[0].size(), 2u);
+  EXPECT_EQ(session.sets[0][1].x, 140);
+  EXPECT_NEAR(session.sets[0][1].plotX, PlotX(140), 1e-9);
+  EXPECT_TRUE(CloseProgram(reopened, m_frame));
+  m_frame = nullptr;
+}
