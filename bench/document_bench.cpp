@@ -9,6 +9,7 @@
 
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
+#include "platform/classlib/ConsoleUserInterface.h"
 #include "platform/common/number_text.h"
 #include "vellor/document/CMarqDoc.h"
 
@@ -89,6 +90,8 @@ void ExportPlain(const char* path, const CMarqDoc& doc) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConsoleUserInterface userInterface;
+  InstallUserInterface(&userInterface);
   const std::string folder = argc > 1 ? argv[1] : ".";
   const std::string session = folder + "/document_bench.vlr";
   const std::string plain = folder + "/document_bench.bin";

@@ -17,9 +17,9 @@
 #include <unistd.h>
 
 #include "platform/classlib/CView.h"
-#include "platform/classlib/HostMessagePump.h"
-#include "platform/classlib/TestDialogs.h"
-#include "platform/classlib/TestUserInterface.h"
+#include "tests/support/HostMessagePump.h"
+#include "tests/support/TestDialogs.h"
+#include "tests/support/TestUserInterface.h"
 #include "vellor/document/CCalibratingView.h"
 #include "vellor/document/CMarqDoc.h"
 #include "vellor/document/DocumentResources.h"
