@@ -22,7 +22,7 @@
 #include "tests/support/TestUserInterface.h"
 #include "vellor/document/CCalibratingView.h"
 #include "vellor/document/CMarqDoc.h"
-#include "vellor/document/DocumentResources.h"
+#include "vellor/resources/DocumentResources.h"
 #include "vellor/resources/ProgramStrings.h"
 
 using Bytes = std::vector<uint8_t>;
