@@ -6,11 +6,11 @@
 #include <cstring>
 #include <fstream>
 
+#include "tessel/client/GridLibrary.h"
 #include "tests/support/ModulePaths.h"
 
 namespace {
 
-const char kGridClassKey[] = "CLSID\\{6C2E5B10-3D47-4A9E-9F21-0B7D4C8E1A53}";
 const char kProgramKey[] = "Software\\Ostrel\\Vellor";
 
 // A message box: its text is the static 0xFFFF beside the icon (1088 in Wine, 20 in Windows).
@@ -127,12 +127,9 @@ void CreateBareGridClassKey() {
 }
 
 void RegisterGridLibraryBesideTest() {
-  HMODULE library = ::LoadLibraryA(BesideExecutable("tessel.dll").c_str());
+  HMODULE library = ::LoadLibraryA(BesideExecutable(kGridLibraryName).c_str());
   if (!library) return;
-  using EntryPoint = HRESULT(STDAPICALLTYPE*)();
-  auto registerServer = reinterpret_cast<EntryPoint>(
-      reinterpret_cast<void*>(::GetProcAddress(library, "DllRegisterServer")));
-  if (registerServer) registerServer();
+  RegisterGridLibrary(library);
   ::FreeLibrary(library);
 }
 
