@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSize.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/classlib/ConsoleUserInterface.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-constexpr int kSets = 10;
-constexpr int kPoints = 100000;
-constexpr int kRounds = 5;
+const int kSets = BenchSize(10, 2);
+const int kPoints = BenchSize(100000, 50);
+const int kRounds = BenchSize(5, 1);
 
 // The best of a few rounds, in seconds.
 double Best(const std::function<void()>& work) {

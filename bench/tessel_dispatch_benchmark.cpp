@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/BenchSize.h"
 #include "tessel/client/GridLibrary.h"
 #include "tessel/grid/GridCellStore.h"
 #include "tessel/resources/tessel_h.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-constexpr LONG kRows = 100000;
+const LONG kRows = BenchSize(100000, 50);
 constexpr LONG kColumns = 2;
-constexpr int kRepeats = 5;
+const int kRepeats = BenchSize(5, 1);
 constexpr DISPID kValue = 3;
 
 double Now() {
