@@ -13,6 +13,7 @@
 #include "vellor/raster/DibPalette.h"
 #include "vellor/raster/DibSizeCheck.h"
 #include "vellor/raster/PcxReader.h"
+#include "vellor/raster/PictureFile.h"
 #include "vellor/raster/PicturePath.h"
 #include "vellor/resources/ProgramStrings.h"
 
@@ -57,7 +58,7 @@ void CMarqDoc::PrepareBitmap() {
 BOOL CMarqDoc::LoadBitmapFile(const char* path) {
   CFile file;
   CFileException openError;
-  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &openError)) {
+  if (!OpenPictureFile(file, path, &openError)) {
     const CString candidate = MovedPictureCandidate(path, g_sessionPath);
     if (candidate != path) return LoadBitmapFile(candidate);
     ReportSaveLoadException(path, &openError, FALSE, FrameworkText::kFailedToOpen);
