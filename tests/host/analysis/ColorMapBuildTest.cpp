@@ -6,6 +6,7 @@
 #include "tests/host/analysis/AnalysisFixture.h"
 #include "vellor/analysis/AnalysisMessages.h"
 #include "vellor/analysis/BackgroundIndex.h"
+#include "vellor/analysis/MaskMap.h"
 
 namespace {
 
@@ -97,6 +98,11 @@ const MemoryCase kMemoryCases[] = {
     {"WidthTimesHeightOverflows32Bits", 0x10000, 0x10001, 0},
     {"LargestSidesBoth", 0x7FFFFFFF, 0x7FFFFFFF, 0},
     {"NegativeWidth", -4, 4, 0},
+    // More than the 32-bit program could hold, though a 64-bit build could allocate it.
+    {"MoreThanA32BitProgramHolds", 46340, 46340, 0},
+    {"RowPointersTakeItOverTheDefault", 1, 0x10000000, 0},
+    // 4 x 4 cells and 4 bytes a row: 32.
+    {"OneByteOverTheLimit", 4, 4, 31},
 };
 
 class MemoryTest : public AnalysisTest, public ::testing::WithParamInterface<MemoryCase> {};
@@ -118,6 +124,17 @@ TEST_P(MemoryTest, ShowsMessage13WithoutOpeningTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Allocation, MemoryTest, ::testing::ValuesIn(kMemoryCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Both maps count a byte a pixel and the 32-bit program's 4 bytes a row, whatever the build.
+TEST_F(AnalysisTest, MapsThatReachTheLimitExactlyAreMade) {
+  CColorMap::SetSizeLimit(32);
+  EXPECT_EQ(Build(Fields(4, 4, 8), EightBitBits(4, 4, 1)), ColorMapBuild::kBuilt);
+  EXPECT_TRUE(Boxes().empty());
+  CMaskMap mask;
+  EXPECT_TRUE(mask.Allocate(4, 4, TRUE));
+  EXPECT_FALSE(mask.Allocate(4, 5, TRUE));
+  EXPECT_FALSE(mask.HasStorage());
+}
 
 TEST_F(AnalysisTest, RowPassReportsEveryRowThenCloses) {
   ASSERT_EQ(Build(Fields(4, 5, 8), EightBitBits(4, 5, 3)), ColorMapBuild::kBuilt);

@@ -54,6 +54,38 @@ TEST_F(AnalysisGlueTest, DragOnATrueColourPictureShowsItsMessageOnceAndKeepsTheM
   EXPECT_FALSE(doc.HasColorMap());
 }
 
+// 9 MB of runs may describe 46340 x 46340 pixels: the picture is taken, but its maps would not
+// fit the 32-bit program, so no build asks for them, and the user hears why.
+TEST_F(AnalysisGlueTest, PictureTooLargeForThe32BitProgramsMapsGetsMessage13AndNoMaps) {
+  constexpr int32_t kSide = 46340;
+  Bytes dib(40 + 8, 0);
+  Put32(dib, 0, 40);
+  Put32(dib, 4, kSide);
+  Put32(dib, 8, kSide);
+  dib[12] = 1;
+  dib[14] = 8;
+  Put32(dib, 16, 1);  // run-length coded
+  Put32(dib, 32, 2);
+  dib.resize(dib.size() + 9000000);
+  for (size_t at = 48; at < dib.size(); at += 2) {
+    dib[at] = 0xFF;  // runs of 255 pixels of colour 1
+    dib[at + 1] = 0x01;
+  }
+  dib[dib.size() - 2] = 0x00;  // end of bitmap
+  dib[dib.size() - 1] = 0x01;
+  CMarqDoc doc;
+  TakePicture(doc, dib);
+  ASSERT_TRUE(doc.HasPicture());
+  EXPECT_EQ(doc.m_bitmapWidth, kSide);
+
+  EXPECT_FALSE(doc.EnsureAnalysisMaps());
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                            "Not enough memory for the pixel map.  Try reducing the size of your bitmap."}));
+  EXPECT_FALSE(doc.HasColorMap());
+  EXPECT_FALSE(doc.m_mask.HasStorage());
+  EXPECT_TRUE(doc.HasPicture());
+}
+
 TEST_F(AnalysisGlueTest, AbortedBuildLeavesNoMapAndClosesTheProgressWindow) {
   int made = 0;
   CMarqDoc::SetProgressDlgFactory([&made] {

@@ -81,6 +81,27 @@ TEST_F(PictureTest, FailedLoadsSayWhyInTheirOrder) {
   }
 }
 
+// A FIFO or a directory named as a picture is a file that cannot be opened; the previous
+// picture stays. (Should the open block on the FIFO, the test's time-out ends it.)
+TEST_F(PictureTest, OnlyRegularFilesArePictures) {
+  ASSERT_EQ(mkfifo(PathOf("fifo.bmp").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(PathOf("folder.bmp").c_str(), 0700), 0);
+  // A session opened from the same folder: the moved-picture search finds the same path.
+  g_sessionPath = PathOf("s.vlr").c_str();
+  for (const std::string& path : {PathOf("fifo.bmp"), PathOf("folder.bmp")}) {
+    SCOPED_TRACE(path);
+    TestUserInterface::Instance().Reset();
+    CMarqDoc doc;
+    RecordingView view;
+    doc.AddView(&view);
+    TakePicture(doc, MakeDib8(2, 2));
+    EXPECT_FALSE(doc.OpenBitmap(path.c_str()));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Access to " + path + " was denied."}));
+    EXPECT_TRUE(doc.HasPicture());
+    EXPECT_TRUE(view.updates.empty());
+  }
+}
+
 TEST_F(PictureTest, PictureMessagesHaveNoOwnerAndTheInformationIcon) {
   CMarqDoc doc;
   const std::string path = PathOf("short.bmp");
