@@ -19,8 +19,8 @@ constexpr uint64_t MapBytes(uint32_t width, uint32_t height) {
   return (static_cast<uint64_t>(width) + 4) * height;
 }
 
-// The most one map may take: a larger one would not fit the 32-bit program beside the other
-// map and the picture. Larger pictures are shown, but get no maps.
+// The most one map may take: the 32-bit program can never have a larger one, so no build asks
+// for it. Larger pictures are shown, but get no maps.
 constexpr uint64_t kMaxMapBytes = uint64_t{1} << 30;
 
 // The colour map and the erase mask may cost at most this many bytes each (cells and row
