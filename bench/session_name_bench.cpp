@@ -5,15 +5,20 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/BenchSize.h"
 #include "platform/classlib/CString.h"
+#include "platform/classlib/ConsoleUserInterface.h"
 #include "vellor/document/CMarqDoc.h"
 
 namespace {
 
-constexpr int kRounds = 3;
+const int kRounds = BenchSize(3, 1);
+// A tiny run counts in KB instead of MB.
+const int kUnit = BenchSize(1024 * 1024, 1024);
+const char* const kUnitName = kUnit == 1024 ? "KB" : "MB";
 
-// The best of a few opens, in seconds.
-double BestOpen(const std::string& path, int expectedLength) {
+// The best of a few opens, in seconds; negative when the session did not open.
+double BestOpen(const std::string& path) {
   double best = 1e300;
   for (int round = 0; round < kRounds; ++round) {
     CMarqDoc doc;
@@ -22,7 +27,7 @@ double BestOpen(const std::string& path, int expectedLength) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     // Sets take the names of their places when read; the long one must have been read whole
     // to reach the second set.
-    if (!opened || doc.m_dataSets.GetCount() != 2) std::printf("the session did not open (%d)\n", expectedLength);
+    if (!opened || doc.m_dataSets.GetCount() != 2) return -1.0;
     if (elapsed.count() < best) best = elapsed.count();
   }
   return best;
@@ -31,11 +36,13 @@ double BestOpen(const std::string& path, int expectedLength) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConsoleUserInterface userInterface;
+  InstallUserInterface(&userInterface);
   const std::string folder = argc > 1 ? argv[1] : ".";
   const std::string path = folder + "/session_name_bench.vlr";
-  double firstPerMegabyte = 0.0;
-  for (int megabytes : {8, 16, 32, 64}) {
-    const int length = megabytes * 1024 * 1024;
+  double firstPerUnit = 0.0;
+  for (int size : {8, 16, 32, 64}) {
+    const int length = size * kUnit;
     {
       CMarqDoc doc;
       doc.GetCurrentSet()->m_name = CString('n', length);
@@ -45,11 +52,15 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    const double seconds = BestOpen(path, length);
-    const double perMegabyte = seconds / megabytes;
-    if (firstPerMegabyte == 0.0) firstPerMegabyte = perMegabyte;
-    std::printf("name of %2d MB: open %8.1f ms   %6.2f ms per MB   x%.2f the 8 MB rate\n", megabytes,
-                seconds * 1e3, perMegabyte * 1e3, perMegabyte / firstPerMegabyte);
+    const double seconds = BestOpen(path);
+    if (seconds < 0) {
+      std::printf("the session with a name of %d bytes did not open\n", length);
+      return 1;
+    }
+    const double perUnit = seconds / size;
+    if (firstPerUnit == 0.0) firstPerUnit = perUnit;
+    std::printf("name of %2d %s: open %8.1f ms   %6.2f ms per %s   x%.2f the rate at 8\n", size, kUnitName,
+                seconds * 1e3, perUnit * 1e3, kUnitName, perUnit / firstPerUnit);
   }
   std::remove(path.c_str());
   return 0;

@@ -2,74 +2,37 @@
 // encoded runs of 255 pixels and the end-of-bitmap code: a picture of any size, in as many bytes
 // as wanted, for the tests that must not keep large files.
 //   write_rle_bmp FILE WIDTH HEIGHT BITS-BYTES
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-void Put16(std::vector<uint8_t>& bytes, uint32_t value) {
-  for (int i = 0; i < 2; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-void Put32(std::vector<uint8_t>& bytes, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-}  // namespace
+#include "tests/support/TestDib.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) {
     std::fprintf(stderr, "usage: write_rle_bmp FILE WIDTH HEIGHT BITS-BYTES\n");
     return 2;
   }
-  const uint32_t width = static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10));
-  const uint32_t height = static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10));
-  // An even count of at least the end code.
-  const uint32_t bitsBytes = std::max<uint32_t>(2, static_cast<uint32_t>(std::strtoul(argv[4], nullptr, 10)) & ~1u);
-  constexpr uint32_t kHeaders = 14 + 40 + 2 * 4;  // file header, information header, two colours
+  TestDib dib;
+  dib.width = static_cast<int32_t>(std::strtol(argv[2], nullptr, 10));
+  dib.height = static_cast<int32_t>(std::strtol(argv[3], nullptr, 10));
+  dib.compression = BI_RLE8;
+  dib.colorsUsed = 2;
+  dib.colors = {{255, 255, 255, 0}, {0, 0, 0, 0}};
+  // An even count, ending with the end code.
+  const size_t bitsBytes = std::strtoul(argv[4], nullptr, 10) / 2 * 2;
+  dib.bits.resize(bitsBytes < 2 ? 2 : bitsBytes);
+  for (size_t at = 0; at + 2 < dib.bits.size(); at += 2) {
+    dib.bits[at] = 0xFF;
+    dib.bits[at + 1] = 1;
+  }
+  dib.bits[dib.bits.size() - 2] = 0;
+  dib.bits[dib.bits.size() - 1] = 1;
 
-  std::vector<uint8_t> head;
-  head.push_back('B');
-  head.push_back('M');
-  Put32(head, kHeaders + bitsBytes);
-  Put32(head, 0);
-  Put32(head, kHeaders);
-  Put32(head, 40);
-  Put32(head, width);
-  Put32(head, height);
-  Put16(head, 1);
-  Put16(head, 8);
-  Put32(head, 1);  // BI_RLE8
-  Put32(head, bitsBytes);
-  Put32(head, 0);
-  Put32(head, 0);
-  Put32(head, 2);
-  Put32(head, 0);
-  Put32(head, 0x00FFFFFF);  // colour 0: white
-  Put32(head, 0x00000000);  // colour 1: black
-
-  std::FILE* file = std::fopen(argv[1], "wb");
-  if (!file) {
-    std::perror(argv[1]);
-    return 1;
-  }
-  bool written = std::fwrite(head.data(), 1, head.size(), file) == head.size();
-  std::vector<uint8_t> runs(64 * 1024);
-  for (size_t i = 0; i < runs.size(); i += 2) {
-    runs[i] = 0xFF;
-    runs[i + 1] = 1;
-  }
-  for (uint32_t left = bitsBytes - 2; written && left > 0;) {
-    const uint32_t piece = std::min<uint32_t>(left, static_cast<uint32_t>(runs.size()));
-    written = std::fwrite(runs.data(), 1, piece, file) == piece;
-    left -= piece;
-  }
-  const uint8_t end[2] = {0, 1};
-  written = written && std::fwrite(end, 1, 2, file) == 2;
-  if (std::fclose(file) != 0 || !written) {
+  const std::vector<BYTE> file = TestBmpFile(dib.Bytes(), dib.FileBitsOffset());
+  std::FILE* out = std::fopen(argv[1], "wb");
+  const bool written = out && std::fwrite(file.data(), 1, file.size(), out) == file.size();
+  if (!out || std::fclose(out) != 0 || !written) {
     std::perror(argv[1]);
     return 1;
   }

@@ -1,6 +1,6 @@
 // The document's side of the colour map, the erase mask and the assisted digitizing.
 #include "tests/host/document/DocumentTestSupport.h"
-#include "vellor/analysis/TestProgressDlg.h"
+#include "tests/support/TestProgressDlg.h"
 
 namespace {
 
@@ -58,23 +58,19 @@ TEST_F(AnalysisGlueTest, DragOnATrueColourPictureShowsItsMessageOnceAndKeepsTheM
 // fit the 32-bit program, so no build asks for them, and the user hears why.
 TEST_F(AnalysisGlueTest, PictureTooLargeForThe32BitProgramsMapsGetsMessage13AndNoMaps) {
   constexpr int32_t kSide = 46340;
-  Bytes dib(40 + 8, 0);
-  Put32(dib, 0, 40);
-  Put32(dib, 4, kSide);
-  Put32(dib, 8, kSide);
-  dib[12] = 1;
-  dib[14] = 8;
-  Put32(dib, 16, 1);  // run-length coded
-  Put32(dib, 32, 2);
-  dib.resize(dib.size() + 9000000);
-  for (size_t at = 48; at < dib.size(); at += 2) {
-    dib[at] = 0xFF;  // runs of 255 pixels of colour 1
-    dib[at + 1] = 0x01;
+  TestDib dib;
+  dib.width = kSide;
+  dib.height = kSide;
+  dib.compression = BI_RLE8;
+  dib.colorsUsed = 2;
+  dib.bits.resize(9000000);
+  for (size_t at = 0; at < dib.bits.size(); at += 2) {
+    dib.bits[at] = 0xFF;  // runs of 255 pixels of colour 1
+    dib.bits[at + 1] = 0x01;
   }
-  dib[dib.size() - 2] = 0x00;  // end of bitmap
-  dib[dib.size() - 1] = 0x01;
+  dib.bits[dib.bits.size() - 2] = 0x00;  // end of bitmap
   CMarqDoc doc;
-  TakePicture(doc, dib);
+  TakePicture(doc, dib.Bytes());
   ASSERT_TRUE(doc.HasPicture());
   EXPECT_EQ(doc.m_bitmapWidth, kSide);
 
