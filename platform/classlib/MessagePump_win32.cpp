@@ -17,3 +17,5 @@ void PumpPendingMessages() {
   }
   if (quitRequested) ::PostQuitMessage(exitCode);
 }
+
+uint32_t MessagePumpClock() { return ::GetTickCount(); }
