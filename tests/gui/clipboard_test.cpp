@@ -47,36 +47,13 @@ Bytes ReadFileBytes(const std::string& path) {
   return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-struct PromptSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK MatchPrompt(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<PromptSearch*>(param);
-  DWORD owner = 0;
-  ::GetWindowThreadProcessId(window, &owner);
-  if (owner == search->processId && ::IsWindowVisible(window) && ::GetDlgItem(window, kPromptText) &&
-      ::GetDlgItem(window, IDCANCEL)) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// A new picture may start the calibration with its prompt window; the tests here go on with the
-// picture alone, so a prompt that comes is cancelled.
+// A new picture may start the calibration with its prompt window (caption "Vellor", the text
+// field 101); the tests here go on with the picture alone, so a prompt that comes is cancelled.
 void CancelCalibrationPrompt(ProgramUnderTest& program) {
-  for (int i = 0; i < 10; ++i) {
-    PromptSearch search = {program.ProcessId(), nullptr};
-    ::EnumWindows(&MatchPrompt, reinterpret_cast<LPARAM>(&search));
-    if (search.found) {
-      ::PostMessageA(search.found, WM_COMMAND, IDCANCEL, 0);
-      LetProgramSettle(program, 200);
-      return;
-    }
-    ::Sleep(50);
-  }
+  HWND prompt = WaitForDialog(program, "Vellor", 500);
+  if (!prompt || !::GetDlgItem(prompt, kPromptText)) return;
+  ::PostMessageA(prompt, WM_COMMAND, IDCANCEL, 0);
+  LetProgramSettle(program, 200);
 }
 
 // The test's own window, owner of what it puts on the clipboard.
