@@ -81,9 +81,14 @@ HGLOBAL DibFromDdb(HBITMAP bitmap, HPALETTE palette) {
     std::memcpy(bytes, &header, sizeof(header));
     BYTE* pixels = bytes + sizeof(BITMAPINFOHEADER) + tableSize;
     // Each pixel comes back as an entry of the scratch table, and each entry as an index into
-    // the realized palette; the pixels then index the palette directly.
-    ::GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(described.bmHeight), pixels,
-                reinterpret_cast<BITMAPINFO*>(scratch.get()), DIB_PAL_COLORS);
+    // the realized palette; the pixels then index the palette directly. Bits the system could
+    // not give would leave whatever the fresh block held, so there is no picture then.
+    if (!::GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(described.bmHeight), pixels,
+                     reinterpret_cast<BITMAPINFO*>(scratch.get()), DIB_PAL_COLORS)) {
+      ::GlobalUnlock(block);
+      ::GlobalFree(block);
+      return nullptr;
+    }
     WORD indices[kMaxColors];
     std::memcpy(indices, scratch.get() + sizeof(BITMAPINFOHEADER), sizeof(indices));
     for (uint64_t i = 0; i < imageSize; ++i) pixels[i] = LOBYTE(indices[pixels[i]]);

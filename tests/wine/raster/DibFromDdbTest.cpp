@@ -152,6 +152,12 @@ TEST(DibFromDdb, APaletteOfMoreThan256EntriesGivesTheFirst256) {
   DeleteObject(palette);
 }
 
-TEST(DibFromDdb, NoBitmapNoPicture) { EXPECT_EQ(DibFromDdb(nullptr, nullptr), nullptr); }
+TEST(DibFromDdb, NoBitmapNoPicture) {
+  EXPECT_EQ(DibFromDdb(nullptr, nullptr), nullptr);
+  // A handle that no longer names a bitmap, as a clipboard whose owner went away may give.
+  HBITMAP gone = ScreenBitmap(2, 2, std::vector<COLORREF>(4, RGB(0, 0, 0)));
+  DeleteObject(gone);
+  EXPECT_EQ(DibFromDdb(gone, nullptr), nullptr);
+}
 
 }  // namespace
