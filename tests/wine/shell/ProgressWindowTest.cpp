@@ -4,13 +4,13 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "vellor/analysis/AnalysisResources.h"
+#include "tests/support/TestDib.h"
 #include "vellor/analysis/BuildColorMap.h"
+#include "vellor/resources/AnalysisResources.h"
 #include "vellor/shell/CProgressWindow.h"
 
 namespace {
@@ -18,27 +18,20 @@ namespace {
 // An RLE8 picture of one-pixel runs in two colours: millions of codes, so that the build lasts
 // long enough for the timer below to look at the window several times.
 std::vector<BYTE> SlowRle8Dib(LONG width, LONG height) {
-  std::vector<BYTE> dib(40 + 256 * 4, 0);
-  BITMAPINFOHEADER header = {};
-  header.biSize = 40;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = 8;
-  header.biCompression = BI_RLE8;
-  std::memcpy(dib.data(), &header, sizeof header);
-  dib.reserve(dib.size() + static_cast<size_t>(width + 1) * height * 2 + 2);
+  TestDib picture;
+  picture.width = width;
+  picture.height = height;
+  picture.compression = BI_RLE8;
+  picture.bits.reserve(static_cast<size_t>(width + 1) * height * 2 + 2);
   for (LONG y = 0; y < height; ++y) {
     for (LONG x = 0; x < width; ++x) {
-      dib.push_back(1);
-      dib.push_back(static_cast<BYTE>((x + y) % 2 ? 3 : 9));
+      const BYTE colour = (x + y) % 2 ? 3 : 9;
+      picture.bits.insert(picture.bits.end(), {1, colour});
     }
-    dib.push_back(0);
-    dib.push_back(0);
+    picture.bits.insert(picture.bits.end(), {0, 0});
   }
-  dib.push_back(0);
-  dib.push_back(1);
-  return dib;
+  picture.bits.insert(picture.bits.end(), {0, 1});
+  return picture.Bytes();
 }
 
 struct Observation {

@@ -31,10 +31,10 @@ class HostMessagePump {
   // Exit codes of the quit requests the pump posted again, in order.
   const std::vector<int>& RepostedQuits() const { return m_reposted; }
 
-  // Used by PumpPendingMessages.
+  // Used by the test user interface's PumpPendingMessages.
   void PumpAll();
 
-  // The clock behind MessagePumpClock. Each reading moves it on by the step; the default step
+  // The clock behind the test user interface's PumpClock. Each reading moves it on by the step; the default step
   // of a second makes every look find a pump due.
   void SetClock(uint32_t now, uint32_t stepPerReading);
   uint32_t ReadClock();
