@@ -1,6 +1,7 @@
 // The picture: taking a new one, reading picture files, Load Bitmap and paste.
 #include <new>
 
+#include "platform/classlib/CDocTemplate.h"
 #include "platform/classlib/CFile.h"
 #include "platform/classlib/CFileDialog.h"
 #include "platform/classlib/CView.h"
@@ -112,6 +113,10 @@ void CMarqDoc::OnLoadBitmap() {
 BOOL CMarqDoc::ReplaceBitmap(HGLOBAL dib) {
   if (!SaveModified()) return FALSE;
   DeleteContents();
+  // A new session has no file yet: Save must not overwrite the one this session came from.
+  SetPathName("");
+  if (CDocTemplate* docTemplate = GetDocTemplate()) docTemplate->SetDefaultTitle(this);
+  else SetTitle(FrameworkText::kUntitled);
   m_dib = dib;
   return TRUE;
 }
