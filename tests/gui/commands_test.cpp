@@ -39,7 +39,7 @@ const std::vector<std::vector<ExpectedItem>> kMenu = {
      {57665, "E&xit", true, true, true}},
     {{57643, "&Undo\\tCtrl+Z", false, false, false},
      {0, "", false, false, false},
-     {57634, "&Copy Bitmap\\tCtrl+C", false, false, false},
+     {57634, "&Copy Bitmap\\tCtrl+C", false, true, true},
      {57637, "&Paste Bitmap\\tCtrl+V", false, false, false}},
     {{32778, "&Export Data", false, false, false},
      {32785, "&New Data Set", true, true, true},
@@ -78,7 +78,7 @@ const ExpectedButton kButtons[] = {
     {32773, "Manual", false, false, true},    {32771, "Centroid", false, false, true},
     {32772, "AutoLine", false, false, true},  {32777, "Region of Interest", false, false, true},
     {32775, "Restrict X", false, false, true}, {0, "", false, false, false},
-    {57634, "Copy bitmap", false, false, false}, {57637, "Paste Bitmap", false, false, false},
+    {57634, "Copy bitmap", false, true, true}, {57637, "Paste Bitmap", false, false, false},
     {57643, "Undo", false, false, false},      {0, "", false, false, false},
     {57664, "About", true, true, true},       {57669, "Help", true, true, true},
 };
@@ -151,6 +151,11 @@ class Commands : public ::testing::Test {
  protected:
   void SetUp() override {
     RemoveProgramSettings();
+    // Paste Bitmap stays disabled while the clipboard holds no picture.
+    if (::OpenClipboard(nullptr)) {
+      ::EmptyClipboard();
+      ::CloseClipboard();
+    }
     m_frame = StartUntitled(m_program);
     ASSERT_NE(m_frame, nullptr);
     LetProgramSettle(m_program);

@@ -78,6 +78,11 @@ class CMarqView : public CScrollView, public CCalibratingView {
  protected:
   BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
   void OnUpdateRestrictCommands(CCmdUI* pCmdUI);
+  // Copy Bitmap and Paste Bitmap (CMarqView_Clipboard.cpp).
+  void OnEditCopy();
+  void OnEditPaste();
+  void OnUpdateEditCopy(CCmdUI* pCmdUI);
+  void OnUpdateEditPaste(CCmdUI* pCmdUI);
 
   void OnRButtonDown(UINT nFlags, POINT point);
   void OnMouseMove(UINT nFlags, POINT point);
