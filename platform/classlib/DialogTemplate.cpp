@@ -37,12 +37,13 @@ class TemplateReader {
     }
   }
   // A name or number field: 0 for none, 0xFFFF and a number, or a text.
-  std::u16string NameOrNumber() {
+  std::u16string NameOrNumber(uint16_t* number = nullptr) {
     const size_t start = m_at;
     const uint16_t first = Word();
     if (first == 0) return std::u16string();
     if (first == 0xFFFF) {
-      Word();
+      const uint16_t value = Word();
+      if (number) *number = value;
       return std::u16string();
     }
     Seek(start);
@@ -87,16 +88,19 @@ bool ReadDialogTemplate(const uint8_t* bytes, size_t size, DialogTemplateLayout&
   } else {
     in.Dword();  // extended style
   }
+  layout.style = style;
   layout.countOffset = in.at();
   const uint16_t count = in.Word();
-  in.Skip(8);  // position and size
+  in.Skip(4);  // position
+  layout.cx = static_cast<int16_t>(in.Word());
+  layout.cy = static_cast<int16_t>(in.Word());
   in.NameOrNumber();  // menu
   in.NameOrNumber();  // window class
-  in.Text();          // caption
+  layout.caption = in.Text();
   if ((style & kSetFont) || (layout.extended && (style & kShellFont) == kShellFont)) {
-    in.Word();  // point size
+    layout.pointSize = in.Word();
     if (layout.extended) in.Skip(4);  // weight, italic, character set
-    in.Text();
+    layout.fontFace = in.Text();
   }
   layout.headerSize = in.at();
   for (uint16_t i = 0; i < count && in.ok(); ++i) {
@@ -116,8 +120,8 @@ bool ReadDialogTemplate(const uint8_t* bytes, size_t size, DialogTemplateLayout&
     item.cx = static_cast<int16_t>(in.Word());
     item.cy = static_cast<int16_t>(in.Word());
     item.id = layout.extended ? in.Dword() : in.Word();
-    item.className = in.NameOrNumber();
-    in.NameOrNumber();  // title
+    item.className = in.NameOrNumber(&item.classAtom);
+    item.title = in.NameOrNumber();
     const uint16_t extra = in.Word();
     // The plain form counts its size word in; the extended form counts only what follows.
     if (layout.extended) {

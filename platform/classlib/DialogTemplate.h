@@ -16,12 +16,19 @@ struct DialogTemplateItem {
   uint32_t id = 0;                       // 16 bits in the plain form
   // The window class by name; empty when the template gives a predefined class by number.
   std::u16string className;
+  uint16_t classAtom = 0;  // the predefined class's number (0x80 button, 0x82 static ...)
+  std::u16string title;
   // A class name in braces is a class identifier: the item is a control object, not a window.
   bool NamesControlObject() const { return !className.empty() && className.front() == u'{'; }
 };
 
 struct DialogTemplateLayout {
   bool extended = false;
+  uint32_t style = 0;
+  int16_t cx = 0, cy = 0;
+  std::u16string caption;
+  uint16_t pointSize = 0;
+  std::u16string fontFace;
   size_t headerSize = 0;  // up to the first item, unaligned
   size_t countOffset = 0;
   std::vector<DialogTemplateItem> items;

@@ -29,3 +29,11 @@
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif
+
+// Edit Data.
+#define IDD_EDIT_DATA 106
+#define IDC_GRID 114
+#define IDC_DELETE_ROWS 119
+#define IDC_CLEAR_ALL 122
+#define IDC_COPY 123
+#define IDC_DATA_SET 142

@@ -2,9 +2,13 @@
 #include <memory>
 
 #include "platform/classlib/CDialog.h"
+#include "platform/classlib/windows/CControlContainer.h"
 #include "platform/classlib/windows/CDialogBoxWindow.h"
+#include "platform/classlib/windows/HostingDialog.h"
 
 int RunModalDialog(CDialog& dialog) {
+  if (CControlContainer::TemplateNamesControls(::GetModuleHandleA(nullptr), dialog.GetTemplateId()))
+    return RunControlHostingDialog(dialog);
   auto window = std::make_unique<CDialogBoxWindow>(dialog, true);
   CDialogBoxWindow* created = window.get();
   dialog.AttachWindow(std::move(window));

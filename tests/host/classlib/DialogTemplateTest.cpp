@@ -114,6 +114,10 @@ TEST(DialogTemplate, ControlObjectsAreFoundAndTakenOutWithTheOtherItemsKeptByteF
     DialogTemplateLayout layout;
     ASSERT_TRUE(ReadDialogTemplate(t.m_bytes.data(), t.m_bytes.size(), layout));
     EXPECT_EQ(layout.extended, extended);
+    EXPECT_EQ(layout.caption, u"Edit Data");
+    EXPECT_EQ(layout.fontFace, u"MS Sans Serif");
+    EXPECT_EQ(layout.pointSize, 8);
+    EXPECT_EQ(layout.cx, 20);
     ASSERT_EQ(layout.items.size(), 4u);
     EXPECT_FALSE(layout.items[0].NamesControlObject());
     EXPECT_TRUE(layout.items[1].NamesControlObject());
@@ -123,6 +127,8 @@ TEST(DialogTemplate, ControlObjectsAreFoundAndTakenOutWithTheOtherItemsKeptByteF
     EXPECT_EQ(layout.items[1].x, 1);
     EXPECT_EQ(layout.items[1].cy, 14);
     EXPECT_EQ(layout.items[2].y, 8);
+    EXPECT_EQ(layout.items[2].classAtom, 0x0082);
+    EXPECT_EQ(layout.items[2].title, u"Double click to edit values");
     EXPECT_EQ(layout.items[3].offset + layout.items[3].size, t.m_bytes.size());
 
     const Bytes stripped = TemplateWithoutControlObjects(t.m_bytes.data(), layout);
