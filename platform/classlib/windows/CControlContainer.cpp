@@ -97,12 +97,16 @@ BOOL CControlContainer::Activate(HWND dialog) {
     const DWORD style = static_cast<DWORD>(::GetWindowLongA(window, GWL_STYLE));
     ::SetWindowLongA(window, GWL_STYLE, static_cast<LONG>((style & ~kept) | (item.style & kept)));
     // Into the tab order at the item's place: after the window made for the item before it.
+    // The items before it are in place already, whether the manager or this loop made them.
     HWND after = HWND_TOP;
-    HWND child = ::GetWindow(dialog, GW_CHILD);
-    for (size_t n = 1; child && n < hosted.index; ++n) child = ::GetWindow(child, GW_HWNDNEXT);
-    if (hosted.index > 0 && child) after = child;
-    if (after != window)
-      ::SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    size_t before = 0;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child && before < hosted.index;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      if (child == window) continue;
+      after = child;
+      ++before;
+    }
+    ::SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   return TRUE;
 }

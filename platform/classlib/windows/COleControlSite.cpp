@@ -63,11 +63,12 @@ HRESULT COleControlSite::CreateControl(REFCLSID clsid, const std::vector<uint8_t
     }
     persist->Release();
   }
-  if (SUCCEEDED(hr)) hr = m_object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&m_dispatch));
   if (FAILED(hr)) {
-    m_dispatch = nullptr;
     ReleaseObject();
+    return hr;
   }
+  // A control without automation is still a control; its wrapper's calls then fail.
+  if (FAILED(m_object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&m_dispatch)))) m_dispatch = nullptr;
   return hr;
 }
 

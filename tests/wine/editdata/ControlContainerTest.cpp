@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <memory>
+
 #include "tests/wine/editdata/HostingTest.h"
 #include "platform/classlib/CDialog.h"
 #include "platform/classlib/windows/CControlContainer.h"
 #include "platform/classlib/windows/DispatchCall.h"
+#include "tests/wine/editdata/RecordingControl.h"
 #include "tests/wine/editdata/container_test_resources.h"
 #include "tests/wine/shell/ModalScript.h"
 #include "vellor/shell/Czelctl.h"
@@ -55,6 +58,112 @@ TEST_F(ControlContainerTest, ADialogWhoseControlCannotBeMadeDoesNotOpen) {
     EXPECT_FALSE(dialog.HasWindow());
   }
   EXPECT_EQ(library.CanUnloadNow(), S_OK) << "nothing of the grid is left behind";
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingContainerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AfxEnableControlContainer();
+    m_class = std::make_unique<RecordingControlClass>();
+    ASSERT_TRUE(m_class->Registered());
+  }
+
+  std::unique_ptr<RecordingControlClass> m_class;
+};
+
+RECT DialogUnitsToPixels(HWND dialog, RECT rect) {
+  ::MapDialogRect(dialog, &rect);
+  return rect;
+}
+
+TEST_F(RecordingContainerTest, ControlIsLoadedPlacedInTheTabOrderGivenItsKeysAndReleased) {
+  CountingDialog dialog(IDD_RECORDING);
+  ModalScript script;
+  RECT expected = {}, placed = {};
+  HWND focusAfterKeys = nullptr;
+  int before = 0, after = 0;  // ids of the windows next to the control in the tab order
+  LONG style = 0;
+  int id = 0;
+  bool stillOpen = false;
+  script.Add([&](HWND hDlg) {
+    const RecordingControlLog& log = ControlLog();
+    expected = DialogUnitsToPixels(hDlg, RECT{10, 25, 130, 125});
+    ::GetWindowRect(log.window, &placed);
+    ::MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&placed), 2);
+    before = ::GetDlgCtrlID(::GetWindow(log.window, GW_HWNDPREV));
+    after = ::GetDlgCtrlID(::GetWindow(log.window, GW_HWNDNEXT));
+    style = ::GetWindowLongA(log.window, GWL_STYLE);
+    id = ::GetDlgCtrlID(log.window);
+    // Enter and Tab typed into the control's edit box are the control's, not the dialog's.
+    ::SetFocus(log.edit);
+    ::PostMessageA(log.edit, WM_KEYDOWN, VK_RETURN, 0);
+    ::PostMessageA(log.edit, WM_KEYDOWN, VK_TAB, 0);
+    return true;
+  });
+  script.Add([&](HWND hDlg) {
+    stillOpen = ::IsWindowVisible(hDlg) != FALSE;
+    focusAfterKeys = ::GetFocus();
+    ::PostMessageA(ControlLog().edit, WM_KEYDOWN, VK_ESCAPE, 0);
+    return true;
+  });
+
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(dialog.m_initialised, 1);
+  const RecordingControlLog& log = ControlLog();
+  EXPECT_EQ(log.loaded, (std::vector<uint8_t>{1, 2, 3})) << "the key bytes are passed over";
+  EXPECT_FALSE(log.initialisedNew);
+  EXPECT_TRUE(log.clientSiteSet);
+  EXPECT_FALSE(log.siteFirstBeforeLoad) << "the control did not ask for its site first";
+  EXPECT_EQ(placed.left, expected.left);
+  EXPECT_EQ(placed.top, expected.top);
+  EXPECT_EQ(placed.right, expected.right);
+  EXPECT_EQ(placed.bottom, expected.bottom);
+  EXPECT_EQ(log.activatedAt.left, expected.left);
+  EXPECT_EQ(log.activatedAt.bottom, expected.bottom);
+  EXPECT_EQ(id, IDC_TEST_GRID);
+  EXPECT_TRUE(style & WS_TABSTOP);
+  EXPECT_EQ(before, IDOK);
+  EXPECT_EQ(after, IDC_LAST_BUTTON);
+  EXPECT_TRUE(stillOpen) << "Enter reached the default button";
+  EXPECT_EQ(log.keysTaken, (std::vector<UINT>{VK_RETURN, VK_TAB}));
+  EXPECT_EQ(focusAfterKeys, log.edit) << "Tab moved the focus out of the control";
+  EXPECT_TRUE(log.deactivated);
+  EXPECT_TRUE(log.closed);
+  EXPECT_TRUE(log.clientSiteCleared);
+  EXPECT_EQ(log.live, 0) << "the container kept a reference";
+  EXPECT_FALSE(dialog.HasWindow());
+}
+
+TEST_F(RecordingContainerTest, ControlWithoutARecordStartsAsNew) {
+  CountingDialog dialog(IDD_RECORDING_NEW);
+  ModalScript script;
+  script.Add([](HWND hDlg) {
+    ::SendMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+    return true;
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_TRUE(ControlLog().initialisedNew);
+  EXPECT_TRUE(ControlLog().loaded.empty());
+  EXPECT_EQ(ControlLog().live, 0);
+}
+
+TEST_F(RecordingContainerTest, ControlThatCannotBeActivatedKeepsTheDialogFromOpening) {
+  ControlLog().failActivation = true;
+  CountingDialog dialog(IDD_RECORDING);
+  ModalScript script;
+  script.Add([](HWND hDlg) {
+    ::EndDialog(hDlg, IDOK);
+    return true;
+  });
+  EXPECT_EQ(dialog.DoModal(), -1);
+  EXPECT_EQ(dialog.m_initialised, 0);
+  EXPECT_FALSE(script.Finished());
+  EXPECT_EQ(ControlLog().live, 0);
 }
 
 }  // namespace
