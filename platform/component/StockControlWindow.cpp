@@ -66,6 +66,10 @@ LRESULT CALLBACK StockControl::StockWindowProc(HWND window, UINT message, WPARAM
     if (--g_liveWindows == 0) ::UnregisterClassA(StockClassName(), ComModule::Instance().Handle());
     return result;
   }
+  // A click into the control makes it the container's active object, as taking the focus does.
+  if (message == WM_MOUSEACTIVATE && control && control->m_inPlaceActive && !control->m_uiActive) {
+    control->UIActivate();
+  }
   LRESULT result = 0;
   if (control && control->ProcessWindowMessage(message, wParam, lParam, result)) return result;
   return ::DefWindowProcA(window, message, wParam, lParam);

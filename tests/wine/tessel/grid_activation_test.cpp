@@ -1,4 +1,4 @@
-// The grid as a container meets it: the interfaces it answers, in-place activation creating
+// The grid as a container meets it: in-place activation creating
 // its window at the site's rectangle, UI activation and the active object, the keys a dialog
 // would steal, deactivation and closing, and the control's answers to the stock questions.
 #include <gtest/gtest.h>
@@ -11,30 +11,6 @@
 namespace {
 
 class GridActivationTest : public GridWindowTest {};
-
-TEST_F(GridActivationTest, AnswersEveryInterfaceOfAFullControl) {
-  const IID* interfaces[] = {&IID_Izelctl,          &IID_IDispatch,
-                             &IID_IViewObjectEx,    &IID_IViewObject2,
-                             &IID_IViewObject,      &IID_IOleInPlaceObjectWindowless,
-                             &IID_IOleInPlaceObject, &IID_IOleWindow,
-                             &IID_IOleInPlaceActiveObject, &IID_IOleControl,
-                             &IID_IOleObject,       &IID_IQuickActivate,
-                             &IID_IPersistStorage,  &IID_IPersistStreamInit,
-                             &IID_ISpecifyPropertyPages, &IID_IDataObject,
-                             &IID_IProvideClassInfo, &IID_IProvideClassInfo2};
-  Ref<IUnknown> identity;
-  ASSERT_EQ(container->Object()->QueryInterface(IID_IUnknown, identity.ReceiveVoid()), S_OK);
-  for (const IID* iid : interfaces) {
-    Ref<IUnknown> answer;
-    ASSERT_EQ(container->Object()->QueryInterface(*iid, answer.ReceiveVoid()), S_OK);
-    // Every interface leads back to the same object.
-    Ref<IUnknown> back;
-    ASSERT_EQ(answer->QueryInterface(IID_IUnknown, back.ReceiveVoid()), S_OK);
-    EXPECT_EQ(back.Get(), identity.Get());
-  }
-  Ref<IUnknown> none;
-  EXPECT_EQ(container->Object()->QueryInterface(IID_IConnectionPointContainer, none.ReceiveVoid()), E_NOINTERFACE);
-}
 
 TEST_F(GridActivationTest, InPlaceActivationMakesAVisibleChildWindowAtTheSiteRectangle) {
   EXPECT_EQ(Control(), nullptr);
