@@ -49,8 +49,7 @@ BOOL CEditDataDlg::OnInitDialog() {
     FillGrid();
     RECT client = {};
     ::GetClientRect(m_grid.m_hWnd, &client);
-    const int width = client.right - client.left;
-    m_grid.SetColwidth(static_cast<short>(width / 2 - width / 20));
+    m_grid.SetColwidth(static_cast<short>(EditDataColumnWidth(client.right - client.left)));
   });
   UpdateData(FALSE);
   return TRUE;
@@ -123,6 +122,8 @@ void CEditDataDlg::OnSelChangeDataSet() {
     FillGrid();
   });
 }
+
+int EditDataColumnWidth(int clientWidth) { return clientWidth / 2 - clientWidth / 20; }
 
 CMarqDoc::EditDataResult RunEditDataDialog(CDataSetList& sets, CDataSet* current) {
   CEditDataDlg dialog(&sets, current);

@@ -41,5 +41,9 @@ class CEditDataDlg : public CDialog {
   bool GridCalls(Calls calls);
 };
 
+// The grid's column width for a grid window `clientWidth` pixels wide: its two columns leave
+// about a tenth of the width free.
+int EditDataColumnWidth(int clientWidth);
+
 // The document's way of running the dialog.
 CMarqDoc::EditDataResult RunEditDataDialog(CDataSetList& sets, CDataSet* current);
