@@ -10,6 +10,7 @@
 #include "tests/wine/editdata/HostingTest.h"
 #include "platform/classlib/CDialog.h"
 #include "platform/classlib/windows/CControlContainer.h"
+#include "platform/classlib/windows/COleControlSite.h"
 #include "platform/classlib/windows/DispatchCall.h"
 #include "tests/wine/editdata/RecordingControl.h"
 #include "tests/wine/editdata/container_test_resources.h"
@@ -58,6 +59,68 @@ TEST_F(ControlContainerTest, ADialogWhoseControlCannotBeMadeDoesNotOpen) {
     EXPECT_FALSE(dialog.HasWindow());
   }
   EXPECT_EQ(library.CanUnloadNow(), S_OK) << "nothing of the grid is left behind";
+}
+
+TEST_F(ControlContainerTest, GridNamedInATemplateIsLoadedFromItsRecordPlacedAndReleased) {
+  CountingDialog dialog(IDD_GRID_ALONE);
+  ModalScript script;
+  LONG columns = 0;
+  short width = 0;
+  RECT expected = {}, placed = {};
+  int before = 0, after = 0;
+  script.Add([&](HWND hDlg) {
+    const HWND grid = ::GetDlgItem(hDlg, IDC_TEST_GRID);
+    COleControlSite* site = CControlContainer::SiteOfWindow(grid);
+    if (!site) return true;
+    VARIANT result;
+    InvokeDispatch(site->GetDispatch(), 1, DISPATCH_PROPERTYGET, {}, &result, VT_I4);
+    columns = result.lVal;
+    InvokeDispatch(site->GetDispatch(), 2, DISPATCH_PROPERTYGET, {}, &result, VT_I2);
+    width = result.iVal;
+    expected = {10, 25, 130, 125};
+    ::MapDialogRect(hDlg, &expected);
+    ::GetWindowRect(grid, &placed);
+    ::MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&placed), 2);
+    before = ::GetDlgCtrlID(::GetWindow(grid, GW_HWNDPREV));
+    after = ::GetDlgCtrlID(::GetWindow(grid, GW_HWNDNEXT));
+    ::SendMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+    return true;
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  ASSERT_TRUE(script.Finished());
+  EXPECT_EQ(columns, 3);
+  EXPECT_EQ(width, 45);
+  EXPECT_EQ(placed.left, expected.left);
+  EXPECT_EQ(placed.top, expected.top);
+  EXPECT_EQ(placed.right, expected.right);
+  EXPECT_EQ(placed.bottom, expected.bottom);
+  EXPECT_EQ(before, IDC_FIRST_BUTTON);
+  EXPECT_EQ(after, IDC_LAST_BUTTON);
+  EXPECT_EQ(library.CanUnloadNow(), S_OK) << "a reference to the grid was kept";
+}
+
+TEST_F(ControlContainerTest, WrapperMakesItsOwnGridInAWindow) {
+  HWND parent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(parent, nullptr);
+  CWnd parentWnd;
+  parentWnd.Attach(parent);
+  {
+    Czelctl grid;
+    ASSERT_TRUE(grid.Create("grid", WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{5, 6, 105, 86}, &parentWnd, 77));
+    EXPECT_EQ(::GetParent(grid.m_hWnd), parent);
+    EXPECT_EQ(::GetDlgCtrlID(grid.m_hWnd), 77);
+    RECT placed = {};
+    ::GetWindowRect(grid.m_hWnd, &placed);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(placed.left, 5);
+    EXPECT_EQ(placed.bottom, 86);
+    // A new grid has no columns: a value put is refused, as the grid refuses it.
+    EXPECT_THROW(grid.SetValue(0, 0, 1.0), COleDispatchException);
+    EXPECT_EQ(grid.GetRows(), 0);
+  }
+  parentWnd.Detach();
+  ::DestroyWindow(parent);
+  EXPECT_EQ(library.CanUnloadNow(), S_OK);
 }
 
 }  // namespace

@@ -1,0 +1,229 @@
+// Edit Data in the real program: points made by vellor-cli, opened in the program, edited in
+// the grid, copied to the clipboard (and read back from X11), confirmed and saved; and the
+// dialog that does not open when the grid cannot be made.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/gui/GuiDriver.h"
+#include "tests/support/ModulePaths.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+constexpr UINT kEditData = 32769;
+constexpr UINT kFileSave = 57603;
+constexpr int kGrid = 114;
+constexpr int kDeleteRows = 119;
+constexpr int kCopy = 123;
+
+// Runs the Windows vellor-cli in `folder` with `arguments`; its standard output.
+std::string RunCli(const std::string& folder, const std::string& arguments) {
+  const std::string output = folder + "\\cli-output.txt";
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  HANDLE file = ::CreateFileA(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = file;
+  startup.hStdError = file;
+  PROCESS_INFORMATION process = {};
+  std::string command = "\"" + BesideExecutable("vellor-cli.exe") + "\" " + arguments;
+  if (::CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(), &startup, &process)) {
+    ::WaitForSingleObject(process.hProcess, kStartTimeoutMs);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+  }
+  ::CloseHandle(file);
+  std::ifstream in(output, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Three points on the test picture with 20 pixels per unit on both axes: (1, 1), (2, 2), (3, 3).
+std::string MakeSession(const char* folderName) {
+  const std::string picture = WriteTestPicture(folderName);
+  const std::string folder = picture.substr(0, picture.rfind('\\'));
+  RunCli(folder, "picture plot.bmp calibrate 50,150 0,0 250,150 10 50,50 5 click 70,130 click 90,110 "
+                 "click 110,90 save points.vlr");
+  return folder + "\\points.vlr";
+}
+
+// The text of the clipboard as the program put it: every byte up to and with the first zero.
+std::vector<char> ClipboardTextBlock() {
+  std::vector<char> bytes;
+  if (!::OpenClipboard(nullptr)) return bytes;
+  if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
+    const char* text = static_cast<const char*>(::GlobalLock(data));
+    const SIZE_T size = ::GlobalSize(data);
+    for (SIZE_T i = 0; text && i < size; ++i) {
+      bytes.push_back(text[i]);
+      if (text[i] == '\0') break;
+    }
+    ::GlobalUnlock(data);
+  }
+  ::CloseClipboard();
+  return bytes;
+}
+
+// The clipboard's text as another X11 program reads it. Wine starts a Unix program without
+// waiting for it, so the answer is written aside and moved into place when complete.
+std::string X11ClipboardText() {
+  const std::string unixPath = "/tmp/vellor-x11-clipboard-" + std::to_string(::GetCurrentProcessId());
+  std::string command = "Z:\\bin\\sh -c \"xclip -o -selection clipboard > " + unixPath + ".part; mv " + unixPath +
+                        ".part " + unixPath + "\"";
+  std::string windowsPath = "Z:" + unixPath;
+  for (char& c : windowsPath) c = c == '/' ? '\\' : c;
+  ::DeleteFileA(windowsPath.c_str());
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return "(xclip did not start)";
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  for (int i = 0; i < 200 && ::GetFileAttributesA(windowsPath.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) ::Sleep(25);
+  std::ifstream in(windowsPath, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  ::DeleteFileA(windowsPath.c_str());
+  return text;
+}
+
+int DisplayRowHeight() {
+  HDC dc = ::CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+  TEXTMETRICA metrics = {};
+  ::GetTextMetricsA(dc, &metrics);
+  ::DeleteDC(dc);
+  return metrics.tmHeight + metrics.tmExternalLeading + 6;
+}
+
+// Mouse messages for the middle of cell (column, row) of the grid in another process.
+class GridHand {
+ public:
+  explicit GridHand(HWND grid) : m_grid(grid), m_rowHeight(DisplayRowHeight()) {
+    RECT client = {};
+    ::GetClientRect(grid, &client);
+    m_columnWidth = client.right / 2 - client.right / 20;
+  }
+  void Click(int column, int row) const {
+    ::PostMessageA(m_grid, WM_LBUTTONDOWN, MK_LBUTTON, At(column, row));
+    ::PostMessageA(m_grid, WM_LBUTTONUP, 0, At(column, row));
+  }
+  void DoubleClick(int column, int row) const {
+    Click(column, row);
+    ::PostMessageA(m_grid, WM_LBUTTONDBLCLK, MK_LBUTTON, At(column, row));
+    ::PostMessageA(m_grid, WM_LBUTTONUP, 0, At(column, row));
+  }
+
+ private:
+  LPARAM At(int column, int row) const {
+    return MAKELPARAM(column * m_columnWidth + m_columnWidth / 2, row * m_rowHeight + m_rowHeight / 2);
+  }
+
+  HWND m_grid;
+  int m_rowHeight;
+  int m_columnWidth = 0;
+};
+
+bool WaitUntilGone(HWND window) {
+  for (int i = 0; i < 200 && ::IsWindow(window); ++i) ::Sleep(25);
+  return !::IsWindow(window);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+TEST(EditData, PointsAreEditedCopiedDeletedAndConfirmedIntoTheSavedSession) {
+  const std::string session = MakeSession("vellor-edit-data");
+  ASSERT_EQ(::GetFileAttributesA(session.c_str()) != INVALID_FILE_ATTRIBUTES, true) << "vellor-cli made no session";
+  const std::string folder = session.substr(0, session.rfind('\\'));
+  ProgramUnderTest program;
+  ASSERT_TRUE(program.Start("\"" + session + "\""));
+  HWND frame = program.WaitForTopLevelWindow("points.vlr - Vellor", kStartTimeoutMs);
+  ASSERT_NE(frame, nullptr);
+
+  // Data, Edit Data (the tool bar's button sends the same command).
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditData, 0), 0);
+  HWND dialog = WaitForDialog(program, "Edit Data", kStartTimeoutMs);
+  ASSERT_NE(dialog, nullptr);
+  HWND grid = ::GetDlgItem(dialog, kGrid);
+  ASSERT_NE(grid, nullptr) << "the grid has no window of id 114";
+  LetProgramSettle(program);
+
+  ::SendMessageA(::GetDlgItem(dialog, kCopy), BM_CLICK, 0, 0);
+  const char copied[] = "1\t1\n2\t2\n3\t3\n";
+  EXPECT_EQ(ClipboardTextBlock(), std::vector<char>(copied, copied + sizeof copied));
+  EXPECT_EQ(X11ClipboardText(), "1\t1\n2\t2\n3\t3\n");
+
+  // Y of the first point becomes 7: double click, type, Enter.
+  const GridHand hand(grid);
+  hand.DoubleClick(1, 0);
+  LetProgramSettle(program);
+  HWND edit = ::FindWindowExA(grid, nullptr, "Edit", nullptr);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(::IsWindowVisible(edit));
+  ::SendMessageA(edit, EM_SETSEL, 0, -1);
+  ::PostMessageA(edit, WM_CHAR, '7', 1);
+  ::PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
+  ::PostMessageA(edit, WM_KEYUP, VK_RETURN, 0xC0000001);
+  LetProgramSettle(program);
+  EXPECT_TRUE(::IsWindowVisible(dialog)) << "Enter in the grid's edit box closed the dialog";
+  // The third point goes.
+  hand.Click(0, 2);
+  LetProgramSettle(program);
+  ::SendMessageA(::GetDlgItem(dialog, kDeleteRows), BM_CLICK, 0, 0);
+  LetProgramSettle(program);
+  SaveArtifactScreenshot("edit-data-dialog");
+
+  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+  ASSERT_TRUE(WaitUntilGone(dialog));
+  LetProgramSettle(program);
+  SaveArtifactScreenshot("edit-data-confirmed");
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSave, 0), 0);
+  LetProgramSettle(program, 500);
+  ASSERT_TRUE(CloseProgram(program, frame));
+
+  // Values as edited, pixels recomputed from them: (1, 7) lies at (70, 10).
+  const std::vector<std::string> points = Lines(RunCli(folder, "open points.vlr points"));
+  ASSERT_EQ(points.size(), 2u) << RunCli(folder, "open points.vlr points");
+  EXPECT_EQ(points[0].substr(0, points[0].rfind('\t')), "1\t0\t70\t10\t1");
+  EXPECT_EQ(points[0].substr(points[0].rfind('\t') + 1), "7");
+  EXPECT_EQ(points[1].substr(0, 10), "1\t1\t90\t110");
+}
+
+TEST(EditData, DialogDoesNotOpenWhenTheGridCannotBeMade) {
+  const std::string session = MakeSession("vellor-edit-data-missing");
+  const std::string folder = session.substr(0, session.rfind('\\'));
+  // The class key alone: start-up finds it and registers nothing, so no grid can be made.
+  CreateBareGridClassKey();
+  ProgramUnderTest program;
+  ASSERT_TRUE(program.Start("\"" + session + "\""));
+  HWND frame = program.WaitForTopLevelWindow("points.vlr - Vellor", kStartTimeoutMs);
+  ASSERT_NE(frame, nullptr);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditData, 0), 0);
+  EXPECT_EQ(WaitForDialog(program, "Edit Data", 1500), nullptr);
+  EXPECT_EQ(WaitForMessageBox(program, 200), nullptr);
+  // Nothing changed: closing asks nothing, and the file is as it was.
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSave, 0), 0);
+  LetProgramSettle(program, 500);
+  EXPECT_TRUE(CloseProgram(program, frame));
+  RegisterGridLibraryBesideTest();
+  const std::vector<std::string> points = Lines(RunCli(folder, "open points.vlr points"));
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_EQ(points[0].substr(0, 10), "1\t0\t70\t130");
+}
