@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "PixelCapture.h"
 #include "tests/gui/GuiDriver.h"
 #include "tests/support/ModulePaths.h"
 #include "tests/support/Screenshot.h"
@@ -93,14 +94,6 @@ std::string X11ClipboardText() {
   in.close();
   ::DeleteFileA(windowsPath.c_str());
   return text;
-}
-
-int DisplayRowHeight() {
-  HDC dc = ::CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-  TEXTMETRICA metrics = {};
-  ::GetTextMetricsA(dc, &metrics);
-  ::DeleteDC(dc);
-  return metrics.tmHeight + metrics.tmExternalLeading + 6;
 }
 
 // Mouse messages for the middle of cell (column, row) of the grid in another process.

@@ -67,26 +67,31 @@ void InvokeDispatch(IDispatch* dispatch, DISPID member, WORD flags, std::initial
   *result = answer;
 }
 
-VARIANT VariantOfInt16(short value) {
+namespace {
+
+VARIANT EmptyVariantOf(VARTYPE type) {
   VARIANT v;
   ::VariantInit(&v);
-  v.vt = VT_I2;
+  v.vt = type;
+  return v;
+}
+
+}  // namespace
+
+VARIANT VariantOfInt16(short value) {
+  VARIANT v = EmptyVariantOf(VT_I2);
   v.iVal = value;
   return v;
 }
 
 VARIANT VariantOfInt32(LONG value) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_I4;
+  VARIANT v = EmptyVariantOf(VT_I4);
   v.lVal = value;
   return v;
 }
 
 VARIANT VariantOfDouble(double value) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_R8;
+  VARIANT v = EmptyVariantOf(VT_R8);
   v.dblVal = value;
   return v;
 }

@@ -60,22 +60,16 @@ class EditDataDialogTest : public HostingTest {
     COleControlSite* site = CControlContainer::SiteOfWindow(Grid(dialog));
     return site ? site->GetDispatch() : nullptr;
   }
-  static LONG Rows(HWND dialog) {
+  static VARIANT GridGet(HWND dialog, DISPID member, std::initializer_list<VARIANT> arguments, VARTYPE type) {
     VARIANT result;
-    InvokeDispatch(GridDispatch(dialog), 5, DISPATCH_PROPERTYGET, {}, &result, VT_I4);
-    return result.lVal;
+    InvokeDispatch(GridDispatch(dialog), member, DISPATCH_PROPERTYGET, arguments, &result, type);
+    return result;
   }
+  static LONG Rows(HWND dialog) { return GridGet(dialog, 5, {}, VT_I4).lVal; }
   static double Cell(HWND dialog, LONG column, LONG row) {
-    VARIANT result;
-    InvokeDispatch(GridDispatch(dialog), 3, DISPATCH_PROPERTYGET, {VariantOfInt32(column), VariantOfInt32(row)},
-                   &result, VT_R8);
-    return result.dblVal;
+    return GridGet(dialog, 3, {VariantOfInt32(column), VariantOfInt32(row)}, VT_R8).dblVal;
   }
-  static short ColumnWidth(HWND dialog) {
-    VARIANT result;
-    InvokeDispatch(GridDispatch(dialog), 2, DISPATCH_PROPERTYGET, {}, &result, VT_I2);
-    return result.iVal;
-  }
+  static short ColumnWidth(HWND dialog) { return GridGet(dialog, 2, {}, VT_I2).iVal; }
   // A click into the middle of cell (column, row), with `keys` held.
   void ClickCell(HWND dialog, int column, int row, WPARAM keys = 0) {
     const int width = ColumnWidth(dialog);
