@@ -49,11 +49,12 @@ TEST_F(ClassFactoryTest, CreatesTheControlByClassIdentifierAndByProgId) {
     EXPECT_EQ(::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, byProgId.ReceiveVoid()), S_OK);
   }
 
-  // The property page object exists and, for now, is only an object.
+  // The property page object is a page and nothing else.
   Ref<IUnknown> page;
   ASSERT_EQ(::CoCreateInstance(CLSID_ZELProp, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, page.ReceiveVoid()), S_OK);
-  Ref<IUnknown> none;
-  EXPECT_EQ(page->QueryInterface(IID_IPropertyPage, none.ReceiveVoid()), E_NOINTERFACE);
+  Ref<IUnknown> part;
+  EXPECT_EQ(page->QueryInterface(IID_IPropertyPage, part.ReceiveVoid()), S_OK);
+  EXPECT_EQ(page->QueryInterface(IID_IPropertyPage2, part.ReceiveVoid()), E_NOINTERFACE);
   CLSID pageClass = {};
   ASSERT_EQ(::CLSIDFromProgID(L"ZELProp.ZELProp", &pageClass), S_OK);
   EXPECT_TRUE(IsEqualCLSID(pageClass, CLSID_ZELProp));
