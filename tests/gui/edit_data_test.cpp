@@ -3,6 +3,7 @@
 // dialog that does not open when the grid cannot be made.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <fstream>
@@ -22,7 +23,9 @@ constexpr UINT kEditData = 32769;
 constexpr UINT kFileSave = 57603;
 constexpr int kGrid = 114;
 constexpr int kDeleteRows = 119;
+constexpr int kClearAll = 122;
 constexpr int kCopy = 123;
+constexpr int kDataSet = 142;
 
 // Runs the Windows vellor-cli in `folder` with `arguments`; its standard output.
 std::string RunCli(const std::string& folder, const std::string& arguments) {
@@ -124,6 +127,29 @@ class GridHand {
   int m_columnWidth = 0;
 };
 
+// A click on the tool-bar button of `command`, as the mouse gives it. The button's rectangle
+// is asked for into memory of the program's own.
+bool ClickToolBarButton(ProgramUnderTest& program, HWND frame, UINT command) {
+  const HWND toolBar = ::GetDlgItem(frame, 0xE800);
+  const LRESULT index = ::SendMessageA(toolBar, TB_COMMANDTOINDEX, command, 0);
+  if (!toolBar || index < 0) return false;
+  void* remote = ::VirtualAllocEx(program.ProcessHandle(), nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+  if (!remote) return false;
+  RECT rect = {};
+  SIZE_T read = 0;
+  const bool found = ::SendMessageA(toolBar, TB_GETITEMRECT, static_cast<WPARAM>(index),
+                                    reinterpret_cast<LPARAM>(remote)) &&
+                     ::ReadProcessMemory(program.ProcessHandle(), remote, &rect, sizeof rect, &read) &&
+                     read == sizeof rect;
+  ::VirtualFreeEx(program.ProcessHandle(), remote, 0, MEM_RELEASE);
+  if (!found) return false;
+  const LPARAM middle = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  ::PostMessageA(toolBar, WM_MOUSEMOVE, 0, middle);
+  ::PostMessageA(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  ::PostMessageA(toolBar, WM_LBUTTONUP, 0, middle);
+  return true;
+}
+
 bool WaitUntilGone(HWND window) {
   for (int i = 0; i < 200 && ::IsWindow(window); ++i) ::Sleep(25);
   return !::IsWindow(window);
@@ -197,6 +223,30 @@ TEST(EditData, PointsAreEditedCopiedDeletedAndConfirmedIntoTheSavedSession) {
   EXPECT_EQ(points[0].substr(0, points[0].rfind('\t')), "1\t0\t70\t10\t1");
   EXPECT_EQ(points[0].substr(points[0].rfind('\t') + 1), "7");
   EXPECT_EQ(points[1].substr(0, 10), "1\t1\t90\t110");
+}
+
+TEST(EditData, ToolBarButtonOpensTheDialogOnTheCurrentSetAndCancelKeepsIt) {
+  const std::string session = MakeSession("vellor-edit-data-button");
+  const std::string folder = session.substr(0, session.rfind('\\'));
+  ProgramUnderTest program;
+  ASSERT_TRUE(program.Start("\"" + session + "\""));
+  HWND frame = program.WaitForTopLevelWindow("points.vlr - Vellor", kStartTimeoutMs);
+  ASSERT_NE(frame, nullptr);
+  LetProgramSettle(program);
+  ASSERT_TRUE(ClickToolBarButton(program, frame, kEditData));
+  HWND dialog = WaitForDialog(program, "Edit Data", kStartTimeoutMs);
+  ASSERT_NE(dialog, nullptr);
+  char listed[64] = {};
+  ::GetDlgItemTextA(dialog, kDataSet, listed, sizeof listed);
+  EXPECT_STREQ(listed, "Data Set 1");
+  ::SendMessageA(::GetDlgItem(dialog, kClearAll), BM_CLICK, 0, 0);
+  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
+  ASSERT_TRUE(WaitUntilGone(dialog));
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSave, 0), 0);
+  LetProgramSettle(program, 500);
+  ASSERT_TRUE(CloseProgram(program, frame));
+  EXPECT_EQ(Lines(RunCli(folder, "open points.vlr points")).size(), 3u) << "Cancel dropped the Clear All";
 }
 
 TEST(EditData, DialogDoesNotOpenWhenTheGridCannotBeMade) {

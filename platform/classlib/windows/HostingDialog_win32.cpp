@@ -68,7 +68,8 @@ int RunControlHostingDialog(CDialog& dialog) {
   ::ShowWindow(hDlg, SW_SHOW);
 
   MSG msg;
-  while (!window->m_ended) {
+  // The window can also go from outside (its owner destroyed): that ends the run too.
+  while (!window->m_ended && ::IsWindow(hDlg)) {
     const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
     if (got <= 0) {
       // The quit request is for the loop outside this dialog.
