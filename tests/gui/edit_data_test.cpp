@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -107,9 +108,9 @@ class GridHand {
     ::GetClientRect(grid, &client);
     m_columnWidth = client.right / 2 - client.right / 20;
   }
-  void Click(int column, int row) const {
-    ::PostMessageA(m_grid, WM_LBUTTONDOWN, MK_LBUTTON, At(column, row));
-    ::PostMessageA(m_grid, WM_LBUTTONUP, 0, At(column, row));
+  void Click(int column, int row, WPARAM keys = 0) const {
+    ::PostMessageA(m_grid, WM_LBUTTONDOWN, MK_LBUTTON | keys, At(column, row));
+    ::PostMessageA(m_grid, WM_LBUTTONUP, keys, At(column, row));
   }
   void DoubleClick(int column, int row) const {
     Click(column, row);
@@ -202,6 +203,17 @@ TEST(EditData, PointsAreEditedCopiedDeletedAndConfirmedIntoTheSavedSession) {
   ::PostMessageA(edit, WM_KEYUP, VK_RETURN, 0xC0000001);
   LetProgramSettle(program);
   EXPECT_TRUE(::IsWindowVisible(dialog)) << "Enter in the grid's edit box closed the dialog";
+  // X of the second point becomes 2.5 with Tab, which stays in the grid.
+  hand.DoubleClick(0, 1);
+  LetProgramSettle(program);
+  ::SendMessageA(edit, EM_SETSEL, 0, -1);
+  ::PostMessageA(edit, WM_CHAR, '2', 1);
+  ::PostMessageA(edit, WM_CHAR, '.', 1);
+  ::PostMessageA(edit, WM_CHAR, '5', 1);
+  ::PostMessageA(edit, WM_KEYDOWN, VK_TAB, 1);
+  ::PostMessageA(edit, WM_KEYUP, VK_TAB, 0xC0000001);
+  LetProgramSettle(program);
+  EXPECT_TRUE(::IsWindowVisible(dialog)) << "Tab in the grid's edit box closed the dialog";
   // The third point goes.
   hand.Click(0, 2);
   LetProgramSettle(program);
@@ -222,7 +234,8 @@ TEST(EditData, PointsAreEditedCopiedDeletedAndConfirmedIntoTheSavedSession) {
   ASSERT_EQ(points.size(), 2u) << RunCli(folder, "open points.vlr points");
   EXPECT_EQ(points[0].substr(0, points[0].rfind('\t')), "1\t0\t70\t10\t1");
   EXPECT_EQ(points[0].substr(points[0].rfind('\t') + 1), "7");
-  EXPECT_EQ(points[1].substr(0, 10), "1\t1\t90\t110");
+  EXPECT_EQ(points[1].substr(0, 11), "1\t1\t100\t110");
+  EXPECT_EQ(points[1].substr(points[1].rfind('\t', points[1].rfind('\t') - 1) + 1, 4), "2.5\t");
 }
 
 TEST(EditData, ToolBarButtonOpensTheDialogOnTheCurrentSetAndCancelKeepsIt) {
@@ -240,6 +253,10 @@ TEST(EditData, ToolBarButtonOpensTheDialogOnTheCurrentSetAndCancelKeepsIt) {
   ::GetDlgItemTextA(dialog, kDataSet, listed, sizeof listed);
   EXPECT_STREQ(listed, "Data Set 1");
   ::SendMessageA(::GetDlgItem(dialog, kClearAll), BM_CLICK, 0, 0);
+  // An empty grid copies a text of no characters: one zero byte.
+  ::SendMessageA(::GetDlgItem(dialog, kCopy), BM_CLICK, 0, 0);
+  EXPECT_EQ(ClipboardTextBlock(), std::vector<char>{'\0'});
+  EXPECT_EQ(X11ClipboardText(), "");
   ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                  reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
   ASSERT_TRUE(WaitUntilGone(dialog));
@@ -247,6 +264,54 @@ TEST(EditData, ToolBarButtonOpensTheDialogOnTheCurrentSetAndCancelKeepsIt) {
   LetProgramSettle(program, 500);
   ASSERT_TRUE(CloseProgram(program, frame));
   EXPECT_EQ(Lines(RunCli(folder, "open points.vlr points")).size(), 3u) << "Cancel dropped the Clear All";
+}
+
+TEST(EditData, RowsOfSelectedCellsGoAndASetLeftForAnotherStaysWrittenAfterCancel) {
+  const std::string picture = WriteTestPicture("vellor-edit-data-sets");
+  const std::string folder = picture.substr(0, picture.rfind('\\'));
+  RunCli(folder, "picture plot.bmp calibrate 50,150 0,0 250,150 10 50,50 5 click 70,130 click 90,110 "
+                 "click 110,90 new-set click 130,70 click 150,50 set 1 save sets.vlr");
+  ProgramUnderTest program;
+  ASSERT_TRUE(program.Start("\"" + folder + "\\sets.vlr\""));
+  HWND frame = program.WaitForTopLevelWindow("sets.vlr - Vellor", kStartTimeoutMs);
+  ASSERT_NE(frame, nullptr);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditData, 0), 0);
+  HWND dialog = WaitForDialog(program, "Edit Data", kStartTimeoutMs);
+  ASSERT_NE(dialog, nullptr);
+  LetProgramSettle(program);
+  const GridHand hand(::GetDlgItem(dialog, kGrid));
+  hand.Click(0, 0);
+  hand.Click(1, 2, MK_CONTROL);
+  LetProgramSettle(program);
+  ::SendMessageA(::GetDlgItem(dialog, kDeleteRows), BM_CLICK, 0, 0);
+  ::SendMessageA(::GetDlgItem(dialog, kCopy), BM_CLICK, 0, 0);
+  const char leftOfFirst[] = "2\t2\n";
+  EXPECT_EQ(ClipboardTextBlock(), std::vector<char>(leftOfFirst, leftOfFirst + sizeof leftOfFirst));
+
+  // Data Set 2 in the list: the first set is written back and the second shown.
+  const HWND list = ::GetDlgItem(dialog, kDataSet);
+  ::SendMessageA(list, CB_SETCURSEL, 1, 0);
+  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(kDataSet, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  LetProgramSettle(program);
+  ::SendMessageA(::GetDlgItem(dialog, kCopy), BM_CLICK, 0, 0);
+  const char second[] = "4\t4\n5\t5\n";
+  EXPECT_EQ(ClipboardTextBlock(), std::vector<char>(second, second + sizeof second));
+  ::SendMessageA(::GetDlgItem(dialog, kClearAll), BM_CLICK, 0, 0);  // dropped by Cancel
+  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
+  ASSERT_TRUE(WaitUntilGone(dialog));
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSave, 0), 0);
+  LetProgramSettle(program, 500);
+  ASSERT_TRUE(CloseProgram(program, frame));
+
+  const std::vector<std::string> points = Lines(RunCli(folder, "open sets.vlr points"));
+  ASSERT_EQ(points.size(), 3u);
+  // The first set keeps the change, with the pixel of its values; the second is untouched.
+  EXPECT_EQ(points[0].substr(0, 10), "1\t0\t90\t110");
+  EXPECT_EQ(points[1].substr(0, 10), "2\t0\t130\t70");
+  EXPECT_EQ(points[2].substr(0, 10), "2\t1\t150\t50");
+  const std::vector<std::string> info = Lines(RunCli(folder, "open sets.vlr info"));
+  EXPECT_NE(std::find(info.begin(), info.end(), "current\t1"), info.end()) << "the current set changed";
 }
 
 TEST(EditData, DialogDoesNotOpenWhenTheGridCannotBeMade) {
