@@ -1,13 +1,27 @@
 #include "vellor/shell/Czelctl.h"
 
+#include <cstring>
+#include <iterator>
+
 #include "platform/classlib/windows/CControlContainer.h"
 #include "platform/classlib/windows/COleControlSite.h"
 #include "platform/classlib/windows/DispatchCall.h"
+#include "tessel/client/GridLibrary.h"
 
 IMPLEMENT_DYNCREATE(Czelctl, nullptr)
 
-// {6C2E5B10-3D47-4A9E-9F21-0B7D4C8E1A53}
-const CLSID CLSID_GridControl = {0x6C2E5B10, 0x3D47, 0x4A9E, {0x9F, 0x21, 0x0B, 0x7D, 0x4C, 0x8E, 0x1A, 0x53}};
+const CLSID& GridControlClassId() {
+  static const CLSID id = [] {
+    // "CLSID\{...}": the identifier is what follows the backslash.
+    const char* text = std::strchr(kGridClassKey, '{');
+    wchar_t wide[64] = {};
+    for (size_t i = 0; text && text[i] && i + 1 < std::size(wide); ++i) wide[i] = static_cast<wchar_t>(text[i]);
+    CLSID parsed = CLSID_NULL;
+    ::CLSIDFromString(wide, &parsed);
+    return parsed;
+  }();
+  return id;
+}
 
 namespace {
 
@@ -34,7 +48,7 @@ Czelctl::~Czelctl() {
 BOOL Czelctl::Create(const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   if (m_hWnd || m_ownSite || !parent) return FALSE;
   auto* site = new COleControlSite;
-  if (FAILED(site->CreateControl(CLSID_GridControl, nullptr)) ||
+  if (FAILED(site->CreateControl(GridControlClassId(), nullptr)) ||
       FAILED(site->Activate(parent->m_hWnd, rect, static_cast<int>(id)))) {
     site->Close();
     site->Release();

@@ -10,8 +10,8 @@
 
 class COleControlSite;
 
-// The grid control's class identifier.
-extern const CLSID CLSID_GridControl;
+// The grid control's class identifier, read from the grid library's class key.
+const CLSID& GridControlClassId();
 
 class Czelctl : public CWnd {
   DECLARE_DYNCREATE(Czelctl)

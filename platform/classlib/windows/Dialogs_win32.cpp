@@ -4,9 +4,11 @@
 #include "platform/classlib/CDialog.h"
 #include "platform/classlib/windows/CControlContainer.h"
 #include "platform/classlib/windows/CDialogBoxWindow.h"
+#include "platform/classlib/windows/CWnd.h"
 #include "platform/classlib/windows/HostingDialog.h"
+#include "platform/classlib/windows/Win32UserInterface.h"
 
-int RunModalDialog(CDialog& dialog) {
+int Win32UserInterface::RunModalDialog(CDialog& dialog) {
   if (CControlContainer::TemplateNamesControls(::GetModuleHandleA(nullptr), dialog.GetTemplateId()))
     return RunControlHostingDialog(dialog);
   auto window = std::make_unique<CDialogBoxWindow>(dialog, true);
@@ -20,12 +22,13 @@ int RunModalDialog(CDialog& dialog) {
   return static_cast<int>(result);
 }
 
-BOOL CreateModelessDialog(CDialog& dialog) {
+BOOL Win32UserInterface::CreateModelessDialog(CDialog& dialog) {
   auto window = std::make_unique<CDialogBoxWindow>(dialog, false);
   CDialogBoxWindow* created = window.get();
   dialog.AttachWindow(std::move(window));
   HWND parent = nullptr;
   if (auto* wnd = dynamic_cast<CWnd*>(dialog.GetParentTarget())) parent = wnd->m_hWnd;
+  else if (auto* owner = dynamic_cast<CDialog*>(dialog.GetParentTarget())) parent = DialogHwnd(*owner);
   const HWND hDlg = ::CreateDialogParamA(::GetModuleHandleA(nullptr),
                                          MAKEINTRESOURCEA(dialog.GetTemplateId()), parent,
                                          &CDialogBoxWindow::Procedure,

@@ -16,7 +16,7 @@ class GridWrapperTest : public HostingTest {
   void SetUp() override {
     HostingTest::SetUp();
     IDispatch* dispatch = nullptr;
-    ASSERT_EQ(::CoCreateInstance(CLSID_GridControl, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+    ASSERT_EQ(::CoCreateInstance(GridControlClassId(), nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
                                  reinterpret_cast<void**>(&dispatch)),
               S_OK);
     m_grid.AttachDispatch(dispatch);
@@ -99,8 +99,9 @@ TEST(GridWrapper, CanBeMadeByItsClassName) {
   const CRuntimeClass* found = CRuntimeClass::FromName("Czelctl");
   ASSERT_EQ(found, RUNTIME_CLASS(Czelctl));
   CObject* made = found->CreateObject();
-  ASSERT_NE(dynamic_cast<Czelctl*>(made), nullptr);
-  EXPECT_EQ(static_cast<Czelctl*>(made)->GetRuntimeClass(), RUNTIME_CLASS(Czelctl));
+  auto* grid = dynamic_cast<Czelctl*>(made);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetRuntimeClass(), RUNTIME_CLASS(Czelctl));
   delete made;
   EXPECT_EQ(CRuntimeClass::FromName("NoSuchWindow"), nullptr);
 }
