@@ -156,6 +156,25 @@ bool WaitUntilGone(HWND window) {
   return !::IsWindow(window);
 }
 
+// Starts the program on `session` (its window titled `title`) and opens Data, Edit Data (the
+// tool bar's button sends the same command); the dialog, or null.
+HWND OpenEditData(ProgramUnderTest& program, const std::string& session, const char* title, HWND* frame) {
+  if (!program.Start("\"" + session + "\"")) return nullptr;
+  *frame = program.WaitForTopLevelWindow(title, kStartTimeoutMs);
+  if (!*frame) return nullptr;
+  ::PostMessageA(*frame, WM_COMMAND, MAKEWPARAM(kEditData, 0), 0);
+  HWND dialog = WaitForDialog(program, "Edit Data", kStartTimeoutMs);
+  if (dialog) LetProgramSettle(program);
+  return dialog;
+}
+
+void Press(HWND dialog, int id) { ::SendMessageA(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+// OK or Cancel, which end the dialog's run: posted, so that the test does not wait inside it.
+void PostClose(HWND dialog, int id) {
+  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -173,19 +192,13 @@ TEST(EditData, PointsAreEditedCopiedDeletedAndConfirmedIntoTheSavedSession) {
   ASSERT_EQ(::GetFileAttributesA(session.c_str()) != INVALID_FILE_ATTRIBUTES, true) << "vellor-cli made no session";
   const std::string folder = session.substr(0, session.rfind('\\'));
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Start("\"" + session + "\""));
-  HWND frame = program.WaitForTopLevelWindow("points.vlr - Vellor", kStartTimeoutMs);
-  ASSERT_NE(frame, nullptr);
-
-  // Data, Edit Data (the tool bar's button sends the same command).
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditData, 0), 0);
-  HWND dialog = WaitForDialog(program, "Edit Data", kStartTimeoutMs);
+  HWND frame = nullptr;
+  HWND dialog = OpenEditData(program, session, "points.vlr - Vellor", &frame);
   ASSERT_NE(dialog, nullptr);
   HWND grid = ::GetDlgItem(dialog, kGrid);
   ASSERT_NE(grid, nullptr) << "the grid has no window of id 114";
-  LetProgramSettle(program);
 
-  ::SendMessageA(::GetDlgItem(dialog, kCopy), BM_CLICK, 0, 0);
+  Press(dialog, kCopy);
   const char copied[] = "1\t1\n2\t2\n3\t3\n";
   EXPECT_EQ(ClipboardTextBlock(), std::vector<char>(copied, copied + sizeof copied));
   EXPECT_EQ(X11ClipboardText(), "1\t1\n2\t2\n3\t3\n");
@@ -217,11 +230,11 @@ TEST(EditData, PointsAreEditedCopiedDeletedAndConfirmedIntoTheSavedSession) {
   // The third point goes.
   hand.Click(0, 2);
   LetProgramSettle(program);
-  ::SendMessageA(::GetDlgItem(dialog, kDeleteRows), BM_CLICK, 0, 0);
+  Press(dialog, kDeleteRows);
   LetProgramSettle(program);
   SaveArtifactScreenshot("edit-data-dialog");
 
-  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+  PostClose(dialog, IDOK);
   ASSERT_TRUE(WaitUntilGone(dialog));
   LetProgramSettle(program);
   SaveArtifactScreenshot("edit-data-confirmed");
@@ -252,13 +265,12 @@ TEST(EditData, ToolBarButtonOpensTheDialogOnTheCurrentSetAndCancelKeepsIt) {
   char listed[64] = {};
   ::GetDlgItemTextA(dialog, kDataSet, listed, sizeof listed);
   EXPECT_STREQ(listed, "Data Set 1");
-  ::SendMessageA(::GetDlgItem(dialog, kClearAll), BM_CLICK, 0, 0);
+  Press(dialog, kClearAll);
   // An empty grid copies a text of no characters: one zero byte.
-  ::SendMessageA(::GetDlgItem(dialog, kCopy), BM_CLICK, 0, 0);
+  Press(dialog, kCopy);
   EXPECT_EQ(ClipboardTextBlock(), std::vector<char>{'\0'});
   EXPECT_EQ(X11ClipboardText(), "");
-  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
+  PostClose(dialog, IDCANCEL);
   ASSERT_TRUE(WaitUntilGone(dialog));
   ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSave, 0), 0);
   LetProgramSettle(program, 500);
@@ -272,19 +284,15 @@ TEST(EditData, RowsOfSelectedCellsGoAndASetLeftForAnotherStaysWrittenAfterCancel
   RunCli(folder, "picture plot.bmp calibrate 50,150 0,0 250,150 10 50,50 5 click 70,130 click 90,110 "
                  "click 110,90 new-set click 130,70 click 150,50 set 1 save sets.vlr");
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Start("\"" + folder + "\\sets.vlr\""));
-  HWND frame = program.WaitForTopLevelWindow("sets.vlr - Vellor", kStartTimeoutMs);
-  ASSERT_NE(frame, nullptr);
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditData, 0), 0);
-  HWND dialog = WaitForDialog(program, "Edit Data", kStartTimeoutMs);
+  HWND frame = nullptr;
+  HWND dialog = OpenEditData(program, folder + "\\sets.vlr", "sets.vlr - Vellor", &frame);
   ASSERT_NE(dialog, nullptr);
-  LetProgramSettle(program);
   const GridHand hand(::GetDlgItem(dialog, kGrid));
   hand.Click(0, 0);
   hand.Click(1, 2, MK_CONTROL);
   LetProgramSettle(program);
-  ::SendMessageA(::GetDlgItem(dialog, kDeleteRows), BM_CLICK, 0, 0);
-  ::SendMessageA(::GetDlgItem(dialog, kCopy), BM_CLICK, 0, 0);
+  Press(dialog, kDeleteRows);
+  Press(dialog, kCopy);
   const char leftOfFirst[] = "2\t2\n";
   EXPECT_EQ(ClipboardTextBlock(), std::vector<char>(leftOfFirst, leftOfFirst + sizeof leftOfFirst));
 
@@ -293,12 +301,11 @@ TEST(EditData, RowsOfSelectedCellsGoAndASetLeftForAnotherStaysWrittenAfterCancel
   ::SendMessageA(list, CB_SETCURSEL, 1, 0);
   ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(kDataSet, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
   LetProgramSettle(program);
-  ::SendMessageA(::GetDlgItem(dialog, kCopy), BM_CLICK, 0, 0);
+  Press(dialog, kCopy);
   const char second[] = "4\t4\n5\t5\n";
   EXPECT_EQ(ClipboardTextBlock(), std::vector<char>(second, second + sizeof second));
-  ::SendMessageA(::GetDlgItem(dialog, kClearAll), BM_CLICK, 0, 0);  // dropped by Cancel
-  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
+  Press(dialog, kClearAll);  // dropped by Cancel
+  PostClose(dialog, IDCANCEL);
   ASSERT_TRUE(WaitUntilGone(dialog));
   ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSave, 0), 0);
   LetProgramSettle(program, 500);
