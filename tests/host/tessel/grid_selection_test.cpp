@@ -31,7 +31,9 @@ TEST(GridHitTest, ColumnsStartAfterTheirLeftLineAndPointZeroIsColumnZero) {
   for (const Case& c : cases) {
     CellRef cell{-1, -1};
     EXPECT_EQ(HitTestCell(c.x, c.y, kGrid, &cell), c.hit) << c.x << "," << c.y;
-    if (c.hit) EXPECT_EQ(cell, c.cell) << c.x << "," << c.y;
+    if (c.hit) {
+      EXPECT_EQ(cell, c.cell) << c.x << "," << c.y;
+    }
   }
 }
 
