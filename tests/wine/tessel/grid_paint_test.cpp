@@ -3,6 +3,7 @@
 
 #include "ComRef.h"
 #include "GridWindowTest.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ TEST_F(GridPaintTest, LinesAtEveryColumnAndRowAndTheNumbersBelowAndRightOfThem) 
   FillTable(2, 3, 60);
   Activate();
   const Pixels pixels = CaptureClient(Control());
+  SaveArtifactScreenshot("grid-control");
   const int h = rowHeight;
   ASSERT_EQ(pixels.width, 300);  // the table fits: no scroll bars
   ASSERT_EQ(pixels.height, 200);
