@@ -96,4 +96,46 @@ TEST_F(GridScrollingTest, ChangingTheColumnWidthScrollsBackToTheTopLeft) {
   EXPECT_EQ(high, 10 * 45 + 1);
 }
 
+// A scroll message carries 16 bits of the thumb's place; a table higher than that is still
+// scrolled to where the user lets go of the thumb.
+TEST_F(GridScrollingTest, DraggingTheThumbOfAVeryHighTableGoesWhereItIsReleased) {
+  const LONG rows = 200000 / rowHeight;
+  FillTable(2, rows, 60);
+  Activate();
+  const int end = rows * rowHeight;
+  ASSERT_GT(end, 0xFFFF);
+  SCROLLBARINFO bar = {};
+  bar.cbSize = sizeof bar;
+  ASSERT_TRUE(::GetScrollBarInfo(Control(), OBJID_VSCROLL, &bar));
+  const int x = (bar.rcScrollBar.left + bar.rcScrollBar.right) / 2;
+  const int from = bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2;
+  // Two thirds down the bar: far beyond 16 bits of the table's height.
+  const int to = bar.rcScrollBar.top + (bar.rcScrollBar.bottom - bar.rcScrollBar.top) * 2 / 3;
+  auto move = [](int screenX, int screenY, DWORD flags) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = screenX * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = screenY * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+    ::SendInput(1, &input, sizeof input);
+  };
+  ::SetForegroundWindow(container->Window());
+  move(x, from, 0);
+  container->Pump();
+  move(x, from, MOUSEEVENTF_LEFTDOWN);
+  for (int y = from; y <= to; y += 10) move(x, y, 0);
+  move(x, to, 0);
+  move(x, to, MOUSEEVENTF_LEFTUP);
+  // The scroll bar tracks the drag in a loop of its own until the button is released.
+  for (int i = 0; i < 20; ++i) {
+    container->Pump();
+    ::Sleep(10);
+  }
+  EXPECT_GT(Position(SB_VERT), 0xFFFF);
+  EXPECT_LT(Position(SB_VERT), end);
+  // The thumb stays where it was let go.
+  ASSERT_TRUE(::GetScrollBarInfo(Control(), OBJID_VSCROLL, &bar));
+  EXPECT_NEAR(bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2, to, 3);
+}
+
 }  // namespace
