@@ -16,7 +16,7 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/tessel_paint_benchmark.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/ModulePaths.cpp
     ${PROJECT_SOURCE_DIR}/tests/wine/tessel/GridContainer.cpp
-    LIBS tessel_interfaces ole32 oleaut32 uuid gdi32 user32)
+    LIBS tessel_interfaces tessel_client ole32 oleaut32 uuid gdi32 user32)
   target_include_directories(tessel_paint_benchmark PRIVATE ${PROJECT_SOURCE_DIR})
   add_dependencies(tessel_paint_benchmark tessel)
 endif()

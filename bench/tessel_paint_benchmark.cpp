@@ -8,13 +8,15 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/BenchSize.h"
+#include "tessel/client/GridLibrary.h"
 #include "tests/support/ModulePaths.h"
 #include "tests/wine/tessel/GridContainer.h"
 
 namespace {
 
-constexpr int kPaints = 40;
-constexpr int kRepeats = 3;
+const int kPaints = BenchSize(40, 2);
+const int kRepeats = BenchSize(3, 1);
 
 double Now() {
   static LARGE_INTEGER frequency = [] {
@@ -81,15 +83,13 @@ bool Measure(LONG rows, Figures* figures) {
 int main() {
   const std::string path = ExecutableFolder() + "\\..\\bin\\tessel.dll";
   HMODULE library = ::LoadLibraryA(path.c_str());
-  auto registerServer = library ? reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(
-                                      reinterpret_cast<void*>(::GetProcAddress(library, "DllRegisterServer")))
-                                : nullptr;
-  if (!registerServer || FAILED(registerServer())) {
+  HRESULT registered = E_FAIL;
+  if (!library || !RegisterGridLibrary(library, &registered) || FAILED(registered)) {
     std::printf("tessel.dll not found or not registered at %s\n", path.c_str());
     return 1;
   }
   ::CoInitialize(nullptr);
-  const LONG sizes[] = {100, 10000, 100000};
+  const LONG sizes[] = {BenchSize(100, 10), BenchSize(10000, 20), BenchSize(100000, 40)};
   Figures figures[3] = {};
   for (int i = 0; i < 3; ++i) {
     if (!Measure(sizes[i], &figures[i])) {
@@ -99,8 +99,8 @@ int main() {
     std::printf("%7ld rows x 2 columns: one screenful %.3f ms, one page scroll %.3f ms\n",
                 static_cast<long>(sizes[i]), figures[i].paint * 1e3, figures[i].page * 1e3);
   }
-  std::printf("100,000 rows against 100 rows: paint x%.2f, page scroll x%.2f\n", figures[2].paint / figures[0].paint,
-              figures[2].page / figures[0].page);
+  std::printf("%ld rows against %ld rows: paint x%.2f, page scroll x%.2f\n", static_cast<long>(sizes[2]),
+              static_cast<long>(sizes[0]), figures[2].paint / figures[0].paint, figures[2].page / figures[0].page);
   ::CoUninitialize();
   return 0;
 }

@@ -42,7 +42,8 @@ TEST(CellInput, TheFullStopHoldsInALocaleWithADecimalComma) {
   }
   if (!comma) {
     std::setlocale(LC_ALL, saved.c_str());
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
+    // scripts/test makes one (localedef de_DE.UTF-8 into LOCPATH).
+    FAIL() << "no locale with a decimal comma is installed";
   }
   for (const InputCase& c : kCases) EXPECT_EQ(ParseCellInput(c.text), c.value) << '"' << c.text << '"';
   std::setlocale(LC_ALL, saved.c_str());

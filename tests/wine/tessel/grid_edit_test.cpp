@@ -12,6 +12,7 @@ class GridEditTest : public GridWindowTest {
  protected:
   void SetUp() override {
     GridWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     FillTable(2, 4, 60);
     // A dialog container UI-activates the control it shows.
     Activate(OLEIVERB_UIACTIVATE);

@@ -15,6 +15,7 @@ class GridMouseTest : public GridWindowTest {
  protected:
   void SetUp() override {
     GridWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     FillTable(2, 6, 60);
     Activate();
   }
