@@ -8,6 +8,7 @@ LPARAM Position(int x, int y) { return MAKELPARAM(x, y); }
 
 void GridWindowTest::SetUp() {
   RegisteredLibraryTest::SetUp();
+  if (HasFatalFailure()) return;
   rowHeight = DisplayRowHeight();
   container = std::make_unique<GridContainer>();
   ASSERT_EQ(container->Create(), S_OK);

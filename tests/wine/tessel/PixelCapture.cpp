@@ -49,6 +49,10 @@ class MemoryBitmap {
 
 Pixels CaptureClient(HWND window) {
   ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  return CopyClient(window);
+}
+
+Pixels CopyClient(HWND window) {
   RECT client = {};
   ::GetClientRect(window, &client);
   MemoryBitmap bitmap(client.right, client.bottom);

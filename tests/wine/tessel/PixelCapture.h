@@ -25,6 +25,8 @@ constexpr uint32_t kLightGrey = 0xC0C0C0;
 
 // Paints the window now and copies its client area.
 Pixels CaptureClient(HWND window);
+// Copies the client area as it is, without painting first.
+Pixels CopyClient(HWND window);
 // What IViewObject::Draw puts into a fresh width × height bitmap with bounds at (0, 0).
 Pixels DrawIntoBitmap(IViewObject* view, int width, int height, HRESULT* result = nullptr);
 // Text drawn as the grid draws a number, into a white bitmap, for comparing glyphs.

@@ -48,6 +48,7 @@ class GridPropertyPageTest : public GridWindowTest {
  protected:
   void SetUp() override {
     GridWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(::CoCreateInstance(CLSID_ZELProp, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, page.ReceiveVoid()),
               S_OK);
     ASSERT_EQ(page->SetPageSite(&site), S_OK);
