@@ -45,7 +45,7 @@ const std::vector<std::vector<ExpectedItem>> kMenu = {
      {32785, "&New Data Set", true, true, true},
      {0, "", false, false, false},
      {32768, "&Axis Settings", false, true, true},
-     {32769, "Edit &Data", false, false, false},
+     {32769, "Edit &Data", true, true, true},
      {32775, "Restrict &X", false, false, true},
      {32777, "&Region of Interest...", false, false, true}},
     {{32773, "&Manual\\tF3", false, false, true},
@@ -73,7 +73,7 @@ struct ExpectedButton {
 const ExpectedButton kButtons[] = {
     {57600, "New", true, true, true},         {57601, "Open Session", true, true, true},
     {57603, "Save", true, true, true},        {32770, "Load bitmap", true, true, true},
-    {0, "", false, false, false},              {32769, "Edit Data", false, false, false},
+    {0, "", false, false, false},              {32769, "Edit Data", true, true, true},
     {32768, "Edit Axies", false, true, true}, {0, "", false, false, false},
     {32773, "Manual", false, false, true},    {32771, "Centroid", false, false, true},
     {32772, "AutoLine", false, false, true},  {32777, "Region of Interest", false, false, true},
