@@ -22,6 +22,8 @@ TEST_F(PictureTest, LoadBitmapReadsThePictureTellsTheViewsAndRestartsTheCalibrat
   EXPECT_TRUE(shown.open);
   EXPECT_EQ(shown.flags, OFN_HIDEREADONLY);
   EXPECT_EQ(shown.filter,
+            "All pictures (*.BMP, *.DIB, *.PCX, *.PNG, *.JPG, *.GIF, *.TIF) "
+            "|*.bmp;*.dib;*.pcx;*.png;*.jpg;*.jpeg;*.jpe;*.gif;*.tif;*.tiff|"
             "Bitmap files (*.BMP, *.DIB) |*.bmp;*.dib| PCX files (*.PCX) |*.pcx| All files (*.*) |*.*||");
   EXPECT_EQ(doc.m_bitmapPath, path.c_str());
   ASSERT_TRUE(doc.HasPicture());
