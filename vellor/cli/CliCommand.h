@@ -28,12 +28,14 @@ struct CliCommand {
     kInfo,
     kToPlot,
     kToPixel,
+    kInk,
+    kWritePicture,
   };
   enum Mode { kManual, kCentroid, kAutoLine };
 
   Kind kind = kNew;
   std::string text;            // the words as written, for messages
-  std::string path;            // open, save, picture, export
+  std::string path;            // open, save, picture, export, write-picture
   POINT pixels[3] = {};        // calibrate: origin, X limit, Y limit; click; mask: corners
   double values[4] = {};       // calibrate: origin X, origin Y, X limit, Y limit; region: min X,
                                // max X, min Y, max Y; to-pixel: X, Y; auto-x: X
@@ -41,6 +43,7 @@ struct CliCommand {
   char axis = 'x';             // log
   Mode mode = kManual;         // mode
   int setNumber = 0;           // set, from 1
+  bool curveInk = false;       // ink
 };
 
 // Reads the commands in `words` (the program's arguments), each taking as many words as it
@@ -49,7 +52,7 @@ bool ParseCliArguments(const std::vector<std::string>& words, std::vector<CliCom
                        std::string& error);
 
 // Reads a script: one command per line, '#' starts a comment, blank lines are skipped. The file
-// argument of open, save, picture and export is the rest of the line, so it may hold blanks.
+// argument of open, save, picture, export and write-picture is the rest of the line, so it may hold blanks.
 bool ParseCliScript(const std::string& script, std::vector<CliCommand>& commands, std::string& error);
 
 // The list of commands for --help and for usage errors.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "vellor/raster/DeclaredSize.h"
 #include "vellor/raster/PictureDecoder.h"
 #include "vellor/raster/PictureToDib.h"
 
@@ -14,6 +15,14 @@ PictureFormat SniffPictureFile(CFile& file) {
 }
 
 HGLOBAL ReadPictureBytes(const BYTE* data, size_t size, PictureFormat format, DecodeVerdict& verdict) {
+  // The size rule on the header alone, before a decoder allocates anything.
+  DeclaredSize declared;
+  if (!ReadDeclaredSize(format, data, size, declared)) {
+    verdict = DecodeVerdict::kFailed;
+    return nullptr;
+  }
+  verdict = CheckDeclaredSize(format, declared.width, declared.height, declared.bitsPerPixel, size);
+  if (verdict != DecodeVerdict::kDecoded) return nullptr;
   HGLOBAL dib = nullptr;
   {
     DecodedPicture picture;

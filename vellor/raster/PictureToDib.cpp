@@ -205,11 +205,11 @@ uint32_t FindPaper(const CellStats& stats) {
     for (int i = std::max(r - 1, 0); i <= std::min(r + 1, side - 1); ++i)
       for (int j = std::max(g - 1, 0); j <= std::min(g + 1, side - 1); ++j)
         for (int k = std::max(b - 1, 0); k <= std::min(b + 1, side - 1); ++k) {
-          const uint32_t near = static_cast<uint32_t>(i << 10 | j << 5 | k);
-          n += stats.count[near];
-          sr += stats.red[near];
-          sg += stats.green[near];
-          sb += stats.blue[near];
+          const uint32_t neighbour = static_cast<uint32_t>(i << 10 | j << 5 | k);
+          n += stats.count[neighbour];
+          sr += stats.red[neighbour];
+          sg += stats.green[neighbour];
+          sb += stats.blue[neighbour];
         }
     if (n > best) {
       best = n;
