@@ -52,16 +52,19 @@ const ProbedMenuItem* WindowReport::Item(UINT id) const {
   return nullptr;
 }
 
-bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::string& error) {
+namespace {
+
+// Loads the probe into the program and runs its entry `name` there with `request`.
+bool RunProbe(HANDLE process, const char* name, WindowProbeRequest& request, std::string& error) {
   const std::string library = BesideExecutable("gui_window_probe.dll");
   HMODULE local = ::LoadLibraryA(library.c_str());
   if (!local) {
     error = "cannot load " + library;
     return false;
   }
-  const auto* entry = reinterpret_cast<const BYTE*>(::GetProcAddress(local, "ProbeWindows"));
+  const auto* entry = reinterpret_cast<const BYTE*>(::GetProcAddress(local, name));
   if (!entry) {
-    error = "the probe has no entry point ProbeWindows";
+    error = std::string("the probe has no entry point ") + name;
     return false;
   }
   const auto offset = entry - reinterpret_cast<const BYTE*>(local);
@@ -74,14 +77,6 @@ bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::
     error = "cannot load the probe into the program";
     return false;
   }
-
-  WindowProbeRequest request = {};
-  request.frame = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(frame));
-  char temporary[MAX_PATH] = {};
-  ::GetTempPathA(MAX_PATH, temporary);
-  const std::string reportPath = std::string(temporary) + "vellor-window-probe.txt";
-  ::DeleteFileA(reportPath.c_str());
-  lstrcpynA(request.reportPath, reportPath.c_str(), MAX_PATH);
   void* remoteRequest = CopyInto(process, &request, sizeof request);
   auto probe = reinterpret_cast<LPTHREAD_START_ROUTINE>(static_cast<UINT_PTR>(remoteModule) + offset);
   DWORD result = 1;
@@ -91,6 +86,27 @@ bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::
   }
   ::VirtualFreeEx(process, remoteRequest, 0, MEM_RELEASE);
   ::VirtualFreeEx(process, remotePath, 0, MEM_RELEASE);
+  return true;
+}
+
+}  // namespace
+
+bool DropFileOnProgram(HANDLE process, HWND frame, const std::string& path, std::string& error) {
+  WindowProbeRequest request = {};
+  request.frame = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(frame));
+  lstrcpynA(request.dropPath, path.c_str(), MAX_PATH);
+  return RunProbe(process, "DropFile", request, error);
+}
+
+bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::string& error) {
+  WindowProbeRequest request = {};
+  request.frame = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(frame));
+  char temporary[MAX_PATH] = {};
+  ::GetTempPathA(MAX_PATH, temporary);
+  const std::string reportPath = std::string(temporary) + "vellor-window-probe.txt";
+  ::DeleteFileA(reportPath.c_str());
+  lstrcpynA(request.reportPath, reportPath.c_str(), MAX_PATH);
+  if (!RunProbe(process, "ProbeWindows", request, error)) return false;
 
   report = WindowReport();
   std::ifstream in(reportPath);

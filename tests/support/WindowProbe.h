@@ -39,3 +39,5 @@ struct WindowReport {
 
 // False when the probe could not be run; `error` says why.
 bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::string& error);
+// Drops the file on the program's main window, as the shell does.
+bool DropFileOnProgram(HANDLE process, HWND frame, const std::string& path, std::string& error);

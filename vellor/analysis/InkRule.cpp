@@ -1,5 +1,6 @@
 #include "vellor/analysis/InkRule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -19,6 +20,11 @@ Rgb ColorOf(const RGBQUAD* colors, int colorCount, BYTE index) {
 
 double Dot(const Rgb& a, const Rgb& b) { return a.r * b.r + a.g * b.g + a.b * b.b; }
 Rgb Minus(const Rgb& a, const Rgb& b) { return {a.r - b.r, a.g - b.g, a.b - b.b}; }
+// What is left of a colour once its grey is taken away.
+Rgb Chroma(const Rgb& a) {
+  const double grey = (a.r + a.g + a.b) / 3;
+  return {a.r - grey, a.g - grey, a.b - grey};
+}
 
 // The nearest ink pixel to the click within the centroid's reach, the first in row order of
 // equally near ones; FALSE when there is none.
@@ -76,21 +82,25 @@ InkTable CurveColourInk(const CColorMap& map, const CMaskMap& mask, const RGBQUA
   InkTable table;
   const Rgb towardCurve = Minus(curve, paper);
   const double span = Dot(towardCurve, towardCurve);
+  // A coloured curve is told from grey grid lines and black text by its hue as well.
+  const Rgb hue = Minus(Chroma(curve), Chroma(paper));
+  const double hueSize = std::sqrt(Dot(hue, hue));
+  const bool coloured = hueSize >= kCurveMinimumHue;
   for (int index = 0; index < 256; ++index) {
     if (index == map.m_background) continue;
     const Rgb color = ColorOf(colors, colorCount, static_cast<BYTE>(index));
-    const Rgb fromCurve = Minus(color, curve);
-    if (Dot(fromCurve, fromCurve) <= kCurveColourReach * kCurveColourReach) {
-      table.ink[index] = true;
-      continue;
-    }
-    if (span <= 0) continue;
-    // Where the colour lies on the way from the paper to the curve's colour, and how far off.
     const Rgb fromPaper = Minus(color, paper);
-    const double share = Dot(fromPaper, towardCurve) / span;
+    // Where the colour lies on the way from the paper to the curve's colour, and how far off.
+    const double share = span > 0 ? Dot(fromPaper, towardCurve) / span : 0;
+    const Rgb fromCurve = Minus(color, curve);
     const Rgb off = Minus(fromPaper, Rgb{towardCurve.r * share, towardCurve.g * share, towardCurve.b * share});
-    table.ink[index] = share >= kCurveFringeShare && share <= 1.0 &&
-                       Dot(off, off) <= kCurveFringeOffset * kCurveFringeOffset;
+    const bool near = Dot(fromCurve, fromCurve) <= kCurveColourReach * kCurveColourReach;
+    const bool fringe = span > 0 && share >= kCurveFringeShare && share <= 1.0 &&
+                        Dot(off, off) <= kCurveFringeOffset * kCurveFringeOffset;
+    if (!near && !fringe) continue;
+    // Its hue must carry at least half of what its share of the curve's colour would give.
+    const double along = Dot(Minus(Chroma(color), Chroma(paper)), hue) / (hueSize > 0 ? hueSize : 1);
+    table.ink[index] = !coloured || along >= 0.5 * std::min(share, 1.0) * hueSize;
   }
   return table;
 }

@@ -27,14 +27,18 @@ InkTable AnyColourInk(const CColorMap& map);
 // centroid's reach), and of the ink within 2 pixels of it the colour farthest from the paper,
 // is the curve's colour C. An index is ink when its colour lies within kCurveColourReach of C,
 // or on the way from C to the paper (an anti-aliased fringe: at least kCurveFringeShare of C,
-// at most kCurveFringeOffset off that way). With no ink near the click, AnyColourInk.
+// at most kCurveFringeOffset off that way). When C has a hue (kCurveMinimumHue or more beside
+// the paper's), an ink colour must also show at least half the hue its share of C would give,
+// so that grey grid lines and black text are left out. With no ink near the click,
+// AnyColourInk.
 // `colors` is the picture's colour table (blue, green, red, reserved), `colorCount` entries.
 InkTable CurveColourInk(const CColorMap& map, const CMaskMap& mask, const RGBQUAD* colors,
                         int colorCount, POINT click);
 
 constexpr int kCurveColourReach = 64;
-constexpr double kCurveFringeShare = 0.35;
+constexpr double kCurveFringeShare = 0.5;
 constexpr int kCurveFringeOffset = 36;
+constexpr double kCurveMinimumHue = 24;
 
 // A pixel outside the map is never ink; a pixel the mask does not cover is not erased.
 inline bool IsInkBy(const InkTable& table, const CColorMap& map, const CMaskMap& mask, int64_t x,

@@ -13,7 +13,7 @@
 #include "vellor/raster/DecodedPicture.h"
 
 // How far (Euclidean, in 8-bit RGB) a colour may lie from the paper and still be paper.
-constexpr int kPaperDistance = 56;
+constexpr int kPaperDistance = 72;
 
 // Null when memory runs out or the picture is empty.
 HGLOBAL PictureToDib(const DecodedPicture& picture);

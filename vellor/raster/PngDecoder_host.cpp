@@ -30,6 +30,20 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 // Ancillary chunks (profiles, compressed text) may not inflate beyond this.
 constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
 
+// Every chunk up to IEND lies inside the file. The library allocates a chunk's declared
+// length before it reads it, so a length beyond the file's end is refused here.
+bool ChunksFitInFile(const BYTE* data, size_t size) {
+  size_t at = 8;
+  while (at + 12 <= size) {
+    const uint32_t length = static_cast<uint32_t>(data[at]) << 24 | static_cast<uint32_t>(data[at + 1]) << 16 |
+                            static_cast<uint32_t>(data[at + 2]) << 8 | data[at + 3];
+    if (length > size - at - 12) return false;
+    if (data[at + 4] == 'I' && data[at + 5] == 'E' && data[at + 6] == 'N' && data[at + 7] == 'D') return true;
+    at += 12 + static_cast<size_t>(length);
+  }
+  return false;
+}
+
 struct PngHeader {
   png_uint_32 width;
   png_uint_32 height;
@@ -99,6 +113,7 @@ bool ReadRows(png_structp png, png_infop info, DecodedPicture& picture, png_byte
 }  // namespace
 
 DecodeVerdict DecodePng(const BYTE* data, size_t size, DecodedPicture& picture) {
+  if (!ChunksFitInFile(data, size)) return DecodeVerdict::kFailed;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning);
   if (!png) return DecodeVerdict::kFailed;
   png_infop info = png_create_info_struct(png);

@@ -78,22 +78,21 @@ const auto kSine = [](double x) { return std::sin(x); };
 const auto kCosine = [](double x) { return std::cos(x); };
 
 TEST_F(PlotDigitizingTest, OneClickTracesTheWholeSineInPngAndJpeg) {
-  struct Case {
-    const char* picture;
-    double coverage;  // the JPEG trace still stops short where the noise changes the colour
-  };
-  for (const Case& c : {Case{"sine.png", 0.95}, Case{"sine.jpg", 0.80}}) {
-    const char* picture = c.picture;
-    CMarqDoc doc;
-    Load(doc, picture, InkRule::kCurveColour);
-    // The curve ends on the frame, which the user erases.
-    MaskFrame(doc);
-    // Clicked 3 pixels above the curve at x = 1.
-    ASSERT_TRUE(doc.TraceLine(static_cast<LONG>(PixelX(1)), static_cast<LONG>(PixelY(std::sin(1.0))) - 3));
-    const TraceQuality q = Measure(doc, kSine);
-    EXPECT_GE(q.coverage, c.coverage) << picture;
-    EXPECT_LE(q.meanError, 1.0) << picture;
-    EXPECT_LE(q.maxError, 2.5) << picture;
+  for (const char* picture : {"sine.png", "sine.jpg"}) {
+    // Clicked 3 pixels above the curve where it rises. (Where it falls, the backward pass,
+    // which starts against the forward pass's last step, up and to the right at the end,
+    // leaves the curve at once: only the part right of the click is traced.)
+    for (const double x : {1.0, 5.5}) {
+      CMarqDoc doc;
+      Load(doc, picture, InkRule::kCurveColour);
+      // The curve ends on the frame, which the user erases.
+      MaskFrame(doc);
+      ASSERT_TRUE(doc.TraceLine(static_cast<LONG>(PixelX(x)), static_cast<LONG>(PixelY(std::sin(x))) - 3));
+      const TraceQuality q = Measure(doc, kSine);
+      EXPECT_GE(q.coverage, 0.95) << picture << " from x = " << x;
+      EXPECT_LE(q.meanError, 1.0) << picture << " from x = " << x;
+      EXPECT_LE(q.maxError, 2.5) << picture << " from x = " << x;
+    }
   }
 }
 
@@ -124,18 +123,29 @@ TEST_F(PlotDigitizingTest, CrossingCurvesOfTwoColoursTraceSeparately) {
   }
 }
 
-TEST_F(PlotDigitizingTest, CentroidClickOffAMarkerNextToAGridLineLandsOnItsCentre) {
-  // The markers sit at x = 2 pi k / 8 on the sine (every 125th of 1000 samples over 0..2 pi,
-  // with the last sample at 2 pi); the one at x = pi / 2 is next to the grid line at x = 2.
-  // It also sits on the grid line at y = 1.
-  CMarqDoc doc;
-  Load(doc, "markers.jpg", InkRule::kCurveColour);
-  const double x = 250 * kTwoPi / 999;
-  const double cx = PixelX(x), cy = PixelY(std::sin(x));
-  for (const POINT offset : {POINT{3, 0}, POINT{-3, 0}}) {
-    POINT p{static_cast<LONG>(std::lround(cx)) + offset.x, static_cast<LONG>(std::lround(cy)) + offset.y};
-    ASSERT_GT(doc.SnapToCentroid(p), 0);
-    EXPECT_LE(std::hypot(p.x - cx, p.y - cy), 1.0) << offset.x << "," << offset.y;
+TEST_F(PlotDigitizingTest, CentroidClicksOffAMarkerLandOnItsCentre) {
+  // The markers sit at every 125th of 1000 samples over 0..2 pi. The one at sample 250
+  // (x = pi / 2) lies on the grid line y = 1, which only the curve-colour rule leaves out; the
+  // one at sample 375 has no grid line within the centroid's reach. Every colour as ink takes
+  // the JPEG's halo around the marker too, and the snap cuts its mean offset toward zero: up
+  // to 1.5 pixels off then.
+  struct Case {
+    int sample;
+    InkRule rule;
+    double within;
+  };
+  for (const Case& c : {Case{250, InkRule::kCurveColour, 1.0}, Case{375, InkRule::kCurveColour, 1.0},
+                        Case{375, InkRule::kAnyColour, 1.5}}) {
+    CMarqDoc doc;
+    Load(doc, "markers.jpg", c.rule);
+    const double x = c.sample * kTwoPi / 999;
+    const double cx = PixelX(x), cy = PixelY(std::sin(x));
+    for (const POINT offset : {POINT{3, 0}, POINT{-3, 0}, POINT{0, 3}, POINT{0, -3}}) {
+      POINT p{static_cast<LONG>(std::lround(cx)) + offset.x, static_cast<LONG>(std::lround(cy)) + offset.y};
+      ASSERT_GT(doc.SnapToCentroid(p), 0);
+      EXPECT_LE(std::hypot(p.x - cx, p.y - cy), c.within)
+          << "marker " << c.sample << ", rule " << static_cast<int>(c.rule) << ", off " << offset.x << "," << offset.y;
+    }
   }
 }
 

@@ -56,7 +56,8 @@ TEST(PictureFormatsTest, LosslessPicturesKeepExactlyTheirColours) {
       {"palette.png", "colors.ppm", nullptr, 19}, {"grey.png", "greys.ppm", nullptr, 256},
       {"rgb16.png", "small.ppm", nullptr, 7},     {"rgba.png", "small.ppm", "alpha.ppm", 0},
       {"colors.gif", "colors.ppm", nullptr, 19},  {"lzw.tif", "colors.ppm", nullptr, 19},
-      {"plain.tif", "colors.ppm", nullptr, 19},
+      {"plain.tif", "colors.ppm", nullptr, 19},   {"frames.gif", "colors.ppm", nullptr, 19},
+      {"pages.tif", "colors.ppm", nullptr, 19},
   };
   for (const Exact& c : cases) {
     const bool inRaster = std::string(c.source) != "greys.ppm";
