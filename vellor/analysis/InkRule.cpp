@@ -94,10 +94,10 @@ InkTable CurveColourInk(const CColorMap& map, const CMaskMap& mask, const RGBQUA
     const double share = span > 0 ? Dot(fromPaper, towardCurve) / span : 0;
     const Rgb fromCurve = Minus(color, curve);
     const Rgb off = Minus(fromPaper, Rgb{towardCurve.r * share, towardCurve.g * share, towardCurve.b * share});
-    const bool near = Dot(fromCurve, fromCurve) <= kCurveColourReach * kCurveColourReach;
+    const bool nearCurve = Dot(fromCurve, fromCurve) <= kCurveColourReach * kCurveColourReach;
     const bool fringe = span > 0 && share >= kCurveFringeShare && share <= 1.0 &&
                         Dot(off, off) <= kCurveFringeOffset * kCurveFringeOffset;
-    if (!near && !fringe) continue;
+    if (!nearCurve && !fringe) continue;
     // Its hue must carry at least half of what its share of the curve's colour would give.
     const double along = Dot(Minus(Chroma(color), Chroma(paper)), hue) / (hueSize > 0 ? hueSize : 1);
     table.ink[index] = !coloured || along >= 0.5 * std::min(share, 1.0) * hueSize;

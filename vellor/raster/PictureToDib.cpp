@@ -37,7 +37,8 @@ struct DibBlock {
     stride = DibRowStride(static_cast<LONG>(width), 8);
     const uint64_t size = kInfoHeaderSize + 4ull * colors.size() + static_cast<uint64_t>(stride) * height;
     if (stride == 0 || size > 0x7FFFFFFFu) return false;
-    handle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<SIZE_T>(size));
+    // Every byte is written below or by the caller: zeroing the rows first would only cost.
+    handle = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(size));
     if (!handle) return false;
     bytes = static_cast<BYTE*>(GlobalLock(handle));
     if (!bytes) {
@@ -56,11 +57,30 @@ struct DibBlock {
     header.biClrUsed = static_cast<DWORD>(colors.size());
     std::memcpy(bytes, &header, sizeof header);
     bitsOffset = kInfoHeaderSize + 4 * colors.size();
+    for (uint32_t y = 0; y < height && stride > width; ++y)
+      std::memset(bytes + bitsOffset + static_cast<size_t>(y) * stride + width, 0, stride - width);
     for (size_t i = 0; i < colors.size(); ++i) {
       const RGBQUAD quad = Quad(colors[i]);
       std::memcpy(bytes + kInfoHeaderSize + 4 * i, &quad, sizeof quad);
     }
     return true;
+  }
+  // The colour table once the pixels are known, in less room than was made for it: the rows
+  // move up to follow it and the block shrinks to fit.
+  void ShrinkColorTable(const std::vector<uint32_t>& colors, uint32_t height) {
+    const size_t newOffset = kInfoHeaderSize + 4 * colors.size();
+    const size_t rows = static_cast<size_t>(stride) * height;
+    std::memmove(bytes + newOffset, bytes + bitsOffset, rows);
+    for (size_t i = 0; i < colors.size(); ++i) {
+      const RGBQUAD quad = Quad(colors[i]);
+      std::memcpy(bytes + kInfoHeaderSize + 4 * i, &quad, sizeof quad);
+    }
+    const DWORD used = static_cast<DWORD>(colors.size());
+    std::memcpy(bytes + 32, &used, sizeof used);
+    bitsOffset = newOffset;
+    GlobalUnlock(handle);
+    if (HGLOBAL smaller = GlobalReAlloc(handle, newOffset + rows, GMEM_MOVEABLE)) handle = smaller;
+    bytes = static_cast<BYTE*>(GlobalLock(handle));
   }
   BYTE* PixelRow(uint32_t y, uint32_t height) {
     return bytes + bitsOffset + static_cast<size_t>(height - 1 - y) * stride;
@@ -167,12 +187,10 @@ inline uint32_t CellOf(const uint8_t* rgb) {
   return (static_cast<uint32_t>(rgb[0] >> 3) << 10) | (static_cast<uint32_t>(rgb[1] >> 3) << 5) | (rgb[2] >> 3);
 }
 
-struct CellStats {
-  std::vector<uint64_t> count = std::vector<uint64_t>(kCells, 0);
-  std::vector<uint64_t> red = std::vector<uint64_t>(kCells, 0);
-  std::vector<uint64_t> green = std::vector<uint64_t>(kCells, 0);
-  std::vector<uint64_t> blue = std::vector<uint64_t>(kCells, 0);
-};
+// The middle colour of a cell.
+uint32_t CellCentre(uint32_t cell) {
+  return ((cell >> 10) << 3 | 4) << 16 | (((cell >> 5) & 31) << 3 | 4) << 8 | ((cell & 31) << 3 | 4);
+}
 
 uint32_t MeanColor(uint64_t n, uint64_t r, uint64_t g, uint64_t b) {
   if (n == 0) return 0;
@@ -192,97 +210,158 @@ int SquaredDistance(uint32_t a, uint32_t b) {
   return dr * dr + dg * dg + db * db;
 }
 
+// Pixel count and sums of red, green and blue of each cell.
+using CellSums = std::vector<std::array<uint64_t, 4>>;
+
 // The paper: the cell whose 3 x 3 x 3 neighbourhood holds the most pixels (the lowest cell of
-// equal ones), and the mean colour of that neighbourhood.
-uint32_t FindPaper(const CellStats& stats) {
+// equal ones), and the mean colour of the pixels of that neighbourhood.
+uint32_t FindPaper(const CellSums& sums) {
   uint64_t best = 0;
   uint32_t bestColor = 0xFFFFFF;
   const int side = 1 << kCellBits;
   for (uint32_t cell = 0; cell < kCells; ++cell) {
-    if (!stats.count[cell]) continue;
+    if (!sums[cell][0]) continue;
     const int r = static_cast<int>(cell >> 10), g = static_cast<int>((cell >> 5) & 31), b = static_cast<int>(cell & 31);
-    uint64_t n = 0, sr = 0, sg = 0, sb = 0;
+    std::array<uint64_t, 4> total = {};
     for (int i = std::max(r - 1, 0); i <= std::min(r + 1, side - 1); ++i)
       for (int j = std::max(g - 1, 0); j <= std::min(g + 1, side - 1); ++j)
         for (int k = std::max(b - 1, 0); k <= std::min(b + 1, side - 1); ++k) {
-          const uint32_t neighbour = static_cast<uint32_t>(i << 10 | j << 5 | k);
-          n += stats.count[neighbour];
-          sr += stats.red[neighbour];
-          sg += stats.green[neighbour];
-          sb += stats.blue[neighbour];
+          const std::array<uint64_t, 4>& sum = sums[static_cast<uint32_t>(i << 10 | j << 5 | k)];
+          for (int c = 0; c < 4; ++c) total[c] += sum[c];
         }
-    if (n > best) {
-      best = n;
-      bestColor = MeanColor(n, sr, sg, sb);
+    if (total[0] > best) {
+      best = total[0];
+      bestColor = MeanColor(total[0], total[1], total[2], total[3]);
     }
   }
   return bestColor;
 }
 
-HGLOBAL ReducedPaletteDib(const DecodedPicture& picture) {
-  std::unique_ptr<CellStats> stats(new (std::nothrow) CellStats);
-  if (!stats) return nullptr;
-  for (uint32_t y = 0; y < picture.height; ++y) {
-    const uint8_t* rgb = picture.Row(y);
-    for (uint32_t x = 0; x < picture.width; ++x, rgb += 3) {
-      const uint32_t cell = CellOf(rgb);
-      ++stats->count[cell];
-      stats->red[cell] += rgb[0];
-      stats->green[cell] += rgb[1];
-      stats->blue[cell] += rgb[2];
-    }
-  }
-  const uint32_t paper = FindPaper(*stats);
+// The paper is found on every sixteenth row of a tall picture: it covers most of a plot.
+uint32_t PaperRowStep(uint32_t height) { return height >= 1024 ? 16 : 1; }
+// An entry of the cell table not decided yet.
+constexpr BYTE kUndecided = 0xFF;
+constexpr int kMaxEntries = 255;  // paper and ink; 0xFF marks a cell still undecided
 
-  // Which cells are paper; the ink goes on the finest grid whose occupied cells fit in 255
-  // entries (at 2 bits per channel there are only 64).
-  std::vector<bool> isPaper(kCells, false);
-  for (uint32_t cell = 0; cell < kCells; ++cell) {
-    if (!stats->count[cell]) continue;
-    const uint32_t color = MeanColor(stats->count[cell], stats->red[cell], stats->green[cell], stats->blue[cell]);
-    isPaper[cell] = SquaredDistance(color, paper) <= kPaperDistance * kPaperDistance;
-  }
-  int bits = kCellBits;
-  std::vector<int> entryOfCoarse;
-  for (;; --bits) {
-    const int shift = kCellBits - bits;
-    entryOfCoarse.assign(1u << (3 * bits), -1);
-    for (uint32_t cell = 0; cell < kCells; ++cell) {
-      if (stats->count[cell] && !isPaper[cell]) entryOfCoarse[CoarseCell(cell, shift, bits)] = 0;
-    }
-    int entries = 0;
-    for (int& entry : entryOfCoarse) {
-      if (entry == 0) entry = ++entries;
-    }
-    if (entries <= 255 || bits == 2) break;
-  }
-
-  // Entry 0 is the paper; each ink entry takes the mean colour of its pixels.
+// One pass over the pixels with the ink on a grid of `bits` bits per channel: each cell is
+// decided when first met (paper, or the ink entry of its grid cell, new ones numbered as they
+// come). FALSE when the ink needs more entries than there are.
+bool MapPixels(const DecodedPicture& picture, uint32_t paper, int bits, DibBlock& dib,
+               std::vector<uint32_t>& colors) {
   const int shift = kCellBits - bits;
-  std::vector<BYTE> entryOfCell(kCells, 0);
-  int entries = 0;
-  for (int entry : entryOfCoarse) entries = std::max(entries, entry);
-  std::vector<uint64_t> n(entries + 1, 0), r(entries + 1, 0), g(entries + 1, 0), b(entries + 1, 0);
-  for (uint32_t cell = 0; cell < kCells; ++cell) {
-    if (!stats->count[cell] || isPaper[cell]) continue;
-    const int entry = entryOfCoarse[CoarseCell(cell, shift, bits)];
-    entryOfCell[cell] = static_cast<BYTE>(entry);
-    n[entry] += stats->count[cell];
-    r[entry] += stats->red[cell];
-    g[entry] += stats->green[cell];
-    b[entry] += stats->blue[cell];
-  }
-  std::vector<uint32_t> colors(1, paper);
-  for (int entry = 1; entry <= entries; ++entry) colors.push_back(MeanColor(n[entry], r[entry], g[entry], b[entry]));
-  stats.reset();
-
-  DibBlock dib;
-  if (!dib.Allocate(picture.width, picture.height, colors)) return nullptr;
+  std::vector<BYTE> entryOfCell(kCells, kUndecided);
+  std::vector<int> entryOfCoarse(1u << (3 * bits), -1);
+  std::vector<std::array<uint64_t, 4>> sums(kMaxEntries, std::array<uint64_t, 4>{});
+  // Plain pointers: the byte stores below could otherwise alias the tables' own storage.
+  BYTE* const table = entryOfCell.data();
+  std::array<uint64_t, 4>* const sum = sums.data();
+  int entries = 1;
+  // Decides a cell met for the first time; FALSE when the ink has no entry left.
+  auto decide = [&](uint32_t cell, BYTE& entry) {
+    if (SquaredDistance(CellCentre(cell), paper) <= kPaperDistance * kPaperDistance) {
+      entry = 0;
+    } else {
+      int& coarse = entryOfCoarse[CoarseCell(cell, shift, bits)];
+      if (coarse < 0) {
+        if (entries == kMaxEntries) return false;
+        coarse = entries++;
+      }
+      entry = static_cast<BYTE>(coarse);
+    }
+    table[cell] = entry;
+    return true;
+  };
+  // One pixel the slow way: a cell not decided yet, or ink, whose colour is summed.
+  auto map = [&](uint32_t cell, const uint8_t* in, BYTE& out) {
+    BYTE entry = table[cell];
+    if (entry == kUndecided && !decide(cell, entry)) return false;
+    out = entry;
+    if (entry) {
+      std::array<uint64_t, 4>& s = sum[entry];
+      ++s[0];
+      s[1] += in[0];
+      s[2] += in[1];
+      s[3] += in[2];
+    }
+    return true;
+  };
   for (uint32_t y = 0; y < picture.height; ++y) {
     const uint8_t* in = picture.Row(y);
-    BYTE* out = dib.PixelRow(y, picture.height);
-    for (uint32_t x = 0; x < picture.width; ++x, in += 3) out[x] = entryOfCell[CellOf(in)];
+    BYTE* const out = dib.PixelRow(y, picture.height);
+    uint32_t x = 0;
+    // Four pixels from three little-endian words; paper, the common case, is written at once.
+    for (; x + 4 <= picture.width; x += 4, in += 12) {
+      uint32_t w0, w1, w2;
+      std::memcpy(&w0, in, 4);
+      std::memcpy(&w1, in + 4, 4);
+      std::memcpy(&w2, in + 8, 4);
+      const uint32_t cells[4] = {
+          ((w0 >> 3) & 31) << 10 | ((w0 >> 11) & 31) << 5 | ((w0 >> 19) & 31),
+          ((w0 >> 27) & 31) << 10 | ((w1 >> 3) & 31) << 5 | ((w1 >> 11) & 31),
+          ((w1 >> 19) & 31) << 10 | ((w1 >> 27) & 31) << 5 | ((w2 >> 3) & 31),
+          ((w2 >> 11) & 31) << 10 | ((w2 >> 19) & 31) << 5 | ((w2 >> 27) & 31),
+      };
+      if ((table[cells[0]] | table[cells[1]] | table[cells[2]] | table[cells[3]]) == 0) {
+        std::memset(out + x, 0, 4);
+        continue;
+      }
+      for (int i = 0; i < 4; ++i) {
+        if (!map(cells[i], in + 3 * i, out[x + i])) return false;
+      }
+    }
+    for (; x < picture.width; ++x, in += 3) {
+      if (!map(CellOf(in), in, out[x])) return false;
+    }
   }
+  // Each ink entry takes the mean colour of its pixels.
+  colors.assign(static_cast<size_t>(entries), paper);
+  for (int entry = 1; entry < entries; ++entry)
+    colors[entry] = MeanColor(sum[entry][0], sum[entry][1], sum[entry][2], sum[entry][3]);
+  return true;
+}
+
+HGLOBAL ReducedPaletteDib(const DecodedPicture& picture) {
+  // Runs of one cell are summed in registers: most of a plot is paper, and adding each of its
+  // pixels to the same counters in memory would wait on them every time.
+  CellSums sampled(kCells, std::array<uint64_t, 4>{});
+  const uint32_t step = PaperRowStep(picture.height);
+  for (uint32_t y = 0; y < picture.height; y += step) {
+    const uint8_t* rgb = picture.Row(y);
+    uint32_t runCell = CellOf(rgb);
+    uint64_t n = 0, r = 0, g = 0, b = 0;
+    for (uint32_t x = 0; x < picture.width; ++x, rgb += 3) {
+      const uint32_t cell = CellOf(rgb);
+      if (cell != runCell) {
+        std::array<uint64_t, 4>& sum = sampled[runCell];
+        sum[0] += n;
+        sum[1] += r;
+        sum[2] += g;
+        sum[3] += b;
+        runCell = cell;
+        n = r = g = b = 0;
+      }
+      ++n;
+      r += rgb[0];
+      g += rgb[1];
+      b += rgb[2];
+    }
+    std::array<uint64_t, 4>& sum = sampled[runCell];
+    sum[0] += n;
+    sum[1] += r;
+    sum[2] += g;
+    sum[3] += b;
+  }
+  const uint32_t paper = FindPaper(sampled);
+  sampled = CellSums();
+
+  // The finest grid whose ink fits; the colour table is written once the pixels are.
+  DibBlock dib;
+  if (!dib.Allocate(picture.width, picture.height, std::vector<uint32_t>(kMaxEntries, 0))) return nullptr;
+  std::vector<uint32_t> colors;
+  for (int bits = kCellBits; bits >= 2; --bits) {
+    if (MapPixels(picture, paper, bits, dib, colors)) break;
+  }
+  dib.ShrinkColorTable(colors, picture.height);
   return dib.Release();
 }
 
