@@ -11,12 +11,14 @@
 
 #include <jpeglib.h>
 
+#include "bench/BenchSize.h"
 #include "vellor/raster/PictureDecoder.h"
 #include "vellor/raster/PictureToDib.h"
 
 namespace {
 
-constexpr uint32_t kSide = 8000;
+const uint32_t kSide = static_cast<uint32_t>(BenchSize(8000, 400));
+bool g_failed = false;
 using Clock = std::chrono::steady_clock;
 
 template <class F>
@@ -44,7 +46,7 @@ std::vector<uint8_t> PlotPixels() {
   const uint8_t colors[3][3] = {{31, 63, 191}, {208, 32, 32}, {16, 112, 16}};
   for (int curve = 0; curve < 3; ++curve) {
     for (uint32_t x = 0; x < kSide; ++x) {
-      const double y = kSide / 2 + (kSide / 3) * std::sin(x / 700.0 + curve * 2.0);
+      const double y = kSide / 2 + (kSide / 3) * std::sin(x * (8000.0 / kSide) / 700.0 + curve * 2.0);
       for (int dy = -6; dy <= 6; ++dy) {
         const double d = std::fabs(dy - (y - std::floor(y)));
         const double alpha = std::clamp(4.0 - d, 0.0, 1.0);
@@ -106,14 +108,17 @@ std::vector<uint8_t> EncodeJpeg(const std::vector<uint8_t>& rgb) {
 void Measure(const char* name, PictureFormat format, const std::vector<uint8_t>& file) {
   const double decode = BestSeconds(3, [&] {
     DecodedPicture picture;
-    if (DecodePicture(format, file.data(), file.size(), picture) != DecodeVerdict::kDecoded) std::puts("decode failed");
+    if (DecodePicture(format, file.data(), file.size(), picture) != DecodeVerdict::kDecoded) g_failed = true;
   });
   int colors = 0;
   const double both = BestSeconds(3, [&] {
     DecodedPicture picture;
     DecodePicture(format, file.data(), file.size(), picture);
     HGLOBAL dib = PictureToDib(picture);
-    if (!dib) std::puts("reduction failed");
+    if (!dib) {
+      g_failed = true;
+      return;
+    }
     const BYTE* bytes = static_cast<const BYTE*>(GlobalLock(dib));
     colors = bytes[32] | bytes[33] << 8;
     GlobalUnlock(dib);
@@ -129,5 +134,6 @@ int main() {
   const std::vector<uint8_t> rgb = PlotPixels();
   Measure("PNG", PictureFormat::kPng, EncodePng(rgb));
   Measure("JPEG q90", PictureFormat::kJpeg, EncodeJpeg(rgb));
-  return 0;
+  if (g_failed) std::puts("a picture could not be decoded or reduced");
+  return g_failed ? 1 : 0;
 }

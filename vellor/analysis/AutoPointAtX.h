@@ -7,7 +7,7 @@
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/InkRule.h"
 #include "vellor/analysis/MaskMap.h"
-#include "vellor/document/AxisCalibration.h"
+#include "vellor/geometry/AxisCalibration.h"
 
 constexpr char kValueOutOfRangeText[] = "Value is out of range!";
 
