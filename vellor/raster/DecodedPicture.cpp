@@ -43,6 +43,8 @@ DecodeVerdict CheckDeclaredSize(PictureFormat format, uint64_t width, uint64_t h
                                 uint32_t bitsPerPixel, size_t fileSize) {
   if (width > 0x7FFFFFFFu || height > 0x7FFFFFFFu) return DecodeVerdict::kTooLarge;
   if (width == 0 || height == 0 || bitsPerPixel == 0) return DecodeVerdict::kFailed;
+  // One byte a pixel in the DIB, whose block holds at most 0x7FFFFFFF bytes.
+  if (width * height > 0x7FFFFFFFu) return DecodeVerdict::kFailed;
   const uint64_t rowBytes = (width * bitsPerPixel + 7) / 8;
   uint64_t allowed = static_cast<uint64_t>(fileSize) * MaxExpansion(format);
   if (allowed < kAlwaysAllowedSampleBytes) allowed = kAlwaysAllowedSampleBytes;
