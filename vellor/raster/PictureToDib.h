@@ -4,7 +4,7 @@
 // A lossless picture of at most 256 colours keeps exactly its colours, the most frequent
 // first. Any other picture is reduced for digitizing: the paper (the most frequent colour
 // once near-equal colours are grouped) and every colour near it become entry 0, so noise and
-// the light fringes of anti-aliasing are paper; the ink keeps up to 255 entries on the finest
+// the light fringes of anti-aliasing are paper; the ink keeps up to 254 entries on the finest
 // even grid of colours that fits, so curves of different colours stay apart. Both are
 // deterministic: the same pixels give the same bytes in every build.
 #include <cstdint>
