@@ -90,6 +90,16 @@ bool CallProbe(HANDLE process, const char* name, const void* request, SIZE_T siz
 
 }  // namespace
 
+bool DropFileOnProgram(HANDLE process, HWND frame, const std::string& path, std::string& error) {
+  WindowProbeRequest request = {};
+  request.frame = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(frame));
+  lstrcpynA(request.dropPath, path.c_str(), MAX_PATH);
+  DWORD result = 1;
+  if (!CallProbe(process, "DropFile", &request, sizeof request, result, error)) return false;
+  if (result != 0) error = "the probe could not post the drop";
+  return result == 0;
+}
+
 bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::string& error) {
   WindowProbeRequest request = {};
   request.frame = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(frame));

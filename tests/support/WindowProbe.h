@@ -48,3 +48,5 @@ int ProgressWindowsSeen(HANDLE process);
 // The cursor on the screen as the program knows it: 1 for the system's cross, 112 or 114 for the
 // program's cursor of that resource id, 0 for another; -1 when the probe cannot be asked.
 int CurrentProgramCursor(HANDLE process);
+// Drops the file on the program's main window, as the shell does.
+bool DropFileOnProgram(HANDLE process, HWND frame, const std::string& path, std::string& error);

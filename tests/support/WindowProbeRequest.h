@@ -5,6 +5,7 @@
 struct WindowProbeRequest {
   DWORD frame;              // the main window
   char reportPath[MAX_PATH];  // where the report goes
+  char dropPath[MAX_PATH];    // the file DropFile drops on the main window
 };
 
 struct ProgressWatchRequest {

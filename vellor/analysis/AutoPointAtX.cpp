@@ -1,6 +1,5 @@
 #include "vellor/analysis/AutoPointAtX.h"
 
-#include "vellor/analysis/InkTest.h"
 #include "vellor/analysis/ScanLine.h"
 
 namespace {
@@ -15,6 +14,11 @@ bool BothBeyondOneSide(POINT a, POINT b, LONG width, LONG height) {
 }  // namespace
 
 AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, POINT from, POINT to) {
+  return FindLongestInkRun(map, mask, AnyColourInk(map), from, to);
+}
+
+AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, const InkTable& ink, POINT from,
+                            POINT to) {
   AutoPoint found;
   found.from = from;
   found.to = to;
@@ -40,7 +44,7 @@ AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, POINT fr
   for (int64_t i = first; i < last; ++i) {
     const POINT p = line.PixelAt(i);
     if (SamePixel(p, from) || SamePixel(p, to)) continue;
-    if (IsInk(map, mask, p.x, p.y)) {
+    if (IsInkBy(ink, map, mask, p.x, p.y)) {
       if (runLength == 0) runStart = i;
       ++runLength;
     } else {
@@ -59,6 +63,11 @@ AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, POINT fr
 
 AutoPoint FindAutoPointAtX(const CColorMap* colorMap, const CMaskMap& mask,
                            const AxisCalibration& calibration, double x) {
+  return FindAutoPointAtX(colorMap, mask, nullptr, calibration, x);
+}
+
+AutoPoint FindAutoPointAtX(const CColorMap* colorMap, const CMaskMap& mask, const InkTable* ink,
+                           const AxisCalibration& calibration, double x) {
   AutoPoint found;
   if (!colorMap || !colorMap->IsAllocated()) return found;
   const POINT from = calibration.PlotToPixel(x, calibration.m_originY);
@@ -69,5 +78,5 @@ AutoPoint FindAutoPointAtX(const CColorMap* colorMap, const CMaskMap& mask,
     found.to = to;
     return found;
   }
-  return FindLongestInkRun(*colorMap, mask, from, to);
+  return ink ? FindLongestInkRun(*colorMap, mask, *ink, from, to) : FindLongestInkRun(*colorMap, mask, from, to);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/common/win32_base.h"
 #include "vellor/analysis/ColorMap.h"
+#include "vellor/analysis/InkRule.h"
 #include "vellor/analysis/MaskMap.h"
 #include "vellor/geometry/AxisCalibration.h"
 
@@ -29,8 +30,13 @@ struct AutoPoint {
 // The longest run of ink on the segment from `from` to `to`: the end points themselves and
 // pixels outside the picture are passed over; of equally long runs the first wins.
 AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, POINT from, POINT to);
+AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, const InkTable& ink, POINT from,
+                            POINT to);
 
 // The scan of AutoDigitizeAtX for plot value `x`: the line from PlotToPixel(x, origin Y value)
 // to PlotToPixel(x, Y-axis limit value).
 AutoPoint FindAutoPointAtX(const CColorMap* colorMap, const CMaskMap& mask,
+                           const AxisCalibration& calibration, double x);
+// The same with the ink of one rule; null `ink` is every colour but the background.
+AutoPoint FindAutoPointAtX(const CColorMap* colorMap, const CMaskMap& mask, const InkTable* ink,
                            const AxisCalibration& calibration, double x);

@@ -4,6 +4,11 @@
 
 int32_t SnapToCentroid(const CColorMap* colorMap, const CMaskMap& mask, POINT& point) {
   if (!colorMap || !colorMap->IsAllocated()) return 0;
+  return SnapToCentroid(colorMap, mask, AnyColourInk(*colorMap), point);
+}
+
+int32_t SnapToCentroid(const CColorMap* colorMap, const CMaskMap& mask, const InkTable& ink, POINT& point) {
+  if (!colorMap || !colorMap->IsAllocated()) return 0;
   const CColorMap& map = *colorMap;
   const int64_t px = point.x;
   const int64_t py = point.y;
@@ -12,7 +17,6 @@ int32_t SnapToCentroid(const CColorMap* colorMap, const CMaskMap& mask, POINT& p
   const int64_t lastDy = std::min<int64_t>(kCentroidReach, map.Height() - 1 - py);
   const int64_t firstDx = std::max<int64_t>(-kCentroidReach, -px);
   const int64_t lastDx = std::min<int64_t>(kCentroidReach, map.Width() - 1 - px);
-  const BYTE background = map.m_background;
   int32_t sx = 0;
   int32_t sy = 0;
   int32_t n = 0;
@@ -22,7 +26,7 @@ int32_t SnapToCentroid(const CColorMap* colorMap, const CMaskMap& mask, POINT& p
     const BYTE* erased = mask.RowOrNull(y);
     for (int64_t dx = firstDx; dx <= lastDx; ++dx) {
       const LONG x = static_cast<LONG>(px + dx);
-      if (cells[x] == background) continue;
+      if (!ink[cells[x]]) continue;
       if (erased && static_cast<uint32_t>(x) < mask.m_colCount && erased[x] != 0) continue;
       sx += static_cast<int32_t>(dx);
       sy += static_cast<int32_t>(dy);

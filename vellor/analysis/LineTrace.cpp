@@ -38,10 +38,19 @@ BOOL IsTracedPoint(const CTracedList& traced, LONG x, LONG y) { return traced.Co
 
 BOOL TraceLine(const CColorMap* colorMap, const CMaskMap& mask, const AxisCalibration& calibration,
                LONG x0, LONG y0, CTracedList& traced) {
+  if (!colorMap || !colorMap->IsAllocated()) {
+    traced.RemoveAll();
+    return FALSE;
+  }
+  return TraceLine(colorMap, mask, AnyColourInk(*colorMap), calibration, x0, y0, traced);
+}
+
+BOOL TraceLine(const CColorMap* colorMap, const CMaskMap& mask, const InkTable& ink,
+               const AxisCalibration& calibration, LONG x0, LONG y0, CTracedList& traced) {
   CWaitCursor wait;
   traced.RemoveAll();
   POINT p{x0, y0};
-  if (SnapToCentroid(colorMap, mask, p) == 0) return FALSE;
+  if (SnapToCentroid(colorMap, mask, ink, p) == 0) return FALSE;
 
   // Forward pass. The snapped points lie within the picture, so every step stays within
   // 30 pixels of it and the coordinates cannot overflow.
@@ -50,19 +59,19 @@ BOOL TraceLine(const CColorMap* colorMap, const CMaskMap& mask, const AxisCalibr
     traced.AddTail(p);
     d = TraceDirection(traced, 1, calibration);
     Step(p, d, kTraceStep);
-    if (SnapToCentroid(colorMap, mask, p) == 0 || IsTracedPoint(traced, p.x, p.y)) break;
+    if (SnapToCentroid(colorMap, mask, ink, p) == 0 || IsTracedPoint(traced, p.x, p.y)) break;
   }
 
   // Backward pass, from the click itself against the forward pass's last direction. The click
   // was within 15 pixels of ink, so it too lies near the picture.
   p = POINT{x0, y0};
   Step(p, d, -kTraceStep);
-  if (SnapToCentroid(colorMap, mask, p) == 0 || IsTracedPoint(traced, p.x, p.y)) return TRUE;
+  if (SnapToCentroid(colorMap, mask, ink, p) == 0 || IsTracedPoint(traced, p.x, p.y)) return TRUE;
   for (;;) {
     traced.AddHead(p);
     const double e = TraceDirection(traced, 0, calibration);
     Step(p, e, -kTraceStep);
-    if (SnapToCentroid(colorMap, mask, p) == 0 || IsTracedPoint(traced, p.x, p.y)) break;
+    if (SnapToCentroid(colorMap, mask, ink, p) == 0 || IsTracedPoint(traced, p.x, p.y)) break;
   }
   return TRUE;
 }

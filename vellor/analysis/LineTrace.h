@@ -3,6 +3,7 @@
 // ink, first forwards and then backwards from the click.
 #include "platform/common/win32_base.h"
 #include "vellor/analysis/ColorMap.h"
+#include "vellor/analysis/InkRule.h"
 #include "vellor/analysis/MaskMap.h"
 #include "vellor/analysis/TracedList.h"
 #include "vellor/geometry/AxisCalibration.h"
@@ -26,3 +27,6 @@ BOOL IsTracedPoint(const CTracedList& traced, LONG x, LONG y);
 // empty, when there is no ink near the click or no colour map. Shows the wait cursor meanwhile.
 BOOL TraceLine(const CColorMap* colorMap, const CMaskMap& mask, const AxisCalibration& calibration,
                LONG x0, LONG y0, CTracedList& traced);
+// The same with the ink of the click's rule for every step.
+BOOL TraceLine(const CColorMap* colorMap, const CMaskMap& mask, const InkTable& ink,
+               const AxisCalibration& calibration, LONG x0, LONG y0, CTracedList& traced);

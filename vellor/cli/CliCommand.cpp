@@ -25,6 +25,8 @@ const char kUsage[] =
     "                                        Y limit pixel and value, then Plot Axes Settings OK\n"
     "  log x on|off, log y on|off            the Log Axis boxes of Plot Axes Settings\n"
     "  mode manual|centroid|autoline         the Mode commands\n"
+    "  ink any|curve                         Follow Curve Colour off or on: ink is every colour\n"
+    "                                        but the paper, or only the clicked curve's colour\n"
     "  click PX,PY                           a right click in the current mode\n"
     "  auto-x X                              Restrict X's Auto at the X value X\n"
     "  mask PX,PY PX,PY                      erase the pixels x0 <= x < x1, y0 <= y < y1\n"
@@ -39,6 +41,7 @@ const char kUsage[] =
     "  info                                  picture, mask, sets and modified flag\n"
     "  to-plot PX,PY                         the plot values of a pixel\n"
     "  to-pixel X,Y                          the pixel of plot values\n"
+    "  write-picture FILE                    the picture as the program holds it, as a BMP file\n"
     "  delete-rows ROW[,ROW...]              Edit Data: delete those rows (from 0) of the current\n"
     "                                        set, then OK\n"
     "  clear-set                             Edit Data: Clear All, then OK\n"
@@ -77,6 +80,8 @@ const Syntax kSyntax[] = {
     {"info", CliCommand::kInfo, 0, false},
     {"to-plot", CliCommand::kToPlot, 1, false},
     {"to-pixel", CliCommand::kToPixel, 1, false},
+    {"ink", CliCommand::kInk, 1, false},
+    {"write-picture", CliCommand::kWritePicture, 1, true},
     {"delete-rows", CliCommand::kDeleteRows, 1, false},
     {"clear-set", CliCommand::kClearSet, 0, false},
     {"set-value", CliCommand::kSetValue, 2, false},
@@ -154,6 +159,7 @@ bool ReadArguments(CliCommand& command, const std::vector<std::string>& args, st
     case CliCommand::kSave:
     case CliCommand::kPicture:
     case CliCommand::kExport:
+    case CliCommand::kWritePicture:
       if (args[0].empty()) return bad("a file name is needed");
       command.path = args[0];
       return true;
@@ -177,6 +183,10 @@ bool ReadArguments(CliCommand& command, const std::vector<std::string>& args, st
       else if (args[0] == "centroid") command.mode = CliCommand::kCentroid;
       else if (args[0] == "autoline") command.mode = CliCommand::kAutoLine;
       else return bad("the mode must be manual, centroid or autoline");
+      return true;
+    case CliCommand::kInk:
+      if (args[0] != "any" && args[0] != "curve") return bad("the ink must be any or curve");
+      command.curveInk = args[0] == "curve";
       return true;
     case CliCommand::kClick:
       if (!ParsePixel(args[0], command.pixels[0])) return bad("the pixel must be PX,PY");

@@ -8,6 +8,7 @@
 #include "vellor/cli/ShortestNumber.h"
 #include "vellor/document/CAxisSettingsDlg.h"
 #include "vellor/document/CMarqDoc.h"
+#include "platform/classlib/CFile.h"
 #include "vellor/raster/Dib.h"
 #include "vellor/resources/ProgramStrings.h"
 
@@ -29,7 +30,14 @@ bool CliSession::Refuse(const CliCommand& command, const char* why) const {
 
 bool CliSession::Run(const CliCommand& command) {
   CMarqDoc& doc = Document();
+  doc.SetInkRule(m_inkRule);
   switch (command.kind) {
+    case CliCommand::kInk:
+      m_inkRule = command.curveInk ? InkRule::kCurveColour : InkRule::kAnyColour;
+      doc.SetInkRule(m_inkRule);
+      return true;
+    case CliCommand::kWritePicture:
+      return WritePicture(command);
     case CliCommand::kNew:
       // The command line never asks: unsaved changes are dropped.
       doc.SetModifiedFlag(FALSE);
@@ -263,4 +271,35 @@ void CliSession::PrintInfo() const {
   std::fprintf(m_out, "sets\t%d\n", doc.m_dataSets.GetCount());
   std::fprintf(m_out, "current\t%d\n", doc.GetCurrentSetIndex() + 1);
   std::fprintf(m_out, "modified\t%s\n", doc.IsModified() ? "yes" : "no");
+}
+
+bool CliSession::WritePicture(const CliCommand& command) const {
+  const CMarqDoc& doc = Document();
+  if (!doc.m_dib) return Refuse(command, "there is no picture");
+  const BYTE* dib = static_cast<const BYTE*>(::GlobalLock(doc.m_dib));
+  DibLayout layout;
+  bool written = false;
+  if (dib && DescribeDib(dib, ::GlobalSize(doc.m_dib), layout)) {
+    // The bytes the picture's header describes, whatever padding the block has.
+    const size_t rows = static_cast<size_t>(DibRowStride(layout.width, layout.bitCount)) *
+                        static_cast<size_t>(layout.height);
+    const size_t size = std::min<size_t>(layout.bitsOffset + rows, ::GlobalSize(doc.m_dib));
+    BYTE header[14] = {'B', 'M'};
+    const uint32_t fileSize = static_cast<uint32_t>(size + sizeof header);
+    const uint32_t bitsOffset = static_cast<uint32_t>(layout.bitsOffset + sizeof header);
+    for (int i = 0; i < 4; ++i) {
+      header[2 + i] = static_cast<BYTE>(fileSize >> (8 * i));
+      header[10 + i] = static_cast<BYTE>(bitsOffset >> (8 * i));
+    }
+    try {
+      CFile file(command.path.c_str(), CFile::modeCreate | CFile::modeWrite);
+      file.Write(header, sizeof header);
+      file.Write(dib, static_cast<UINT>(size));
+      file.Close();
+      written = true;
+    } catch (const CException&) {
+    }
+  }
+  ::GlobalUnlock(doc.m_dib);
+  return written ? true : Refuse(command, "the file cannot be written");
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/classlib/CSingleDocTemplate.h"
+#include "vellor/analysis/InkRule.h"
 #include "vellor/cli/CliCommand.h"
 
 class CMarqDoc;
@@ -33,8 +34,11 @@ class CliSession {
   bool SetRegion(const CliCommand& command);
   void PrintPoints() const;
   void PrintInfo() const;
+  bool WritePicture(const CliCommand& command) const;
 
   std::FILE* m_out;
   CSingleDocTemplate m_template;
   CliCommand::Mode m_mode = CliCommand::kManual;
+  // A setting of the program, not of the session: it outlives new and open.
+  InkRule m_inkRule = InkRule::kAnyColour;
 };

@@ -12,6 +12,7 @@
 #include "platform/classlib/CString.h"
 #include "platform/common/win32_base.h"
 #include "vellor/analysis/ColorMap.h"
+#include "vellor/analysis/InkRule.h"
 #include "vellor/analysis/MaskEnumeration.h"
 #include "vellor/analysis/MaskMap.h"
 #include "vellor/analysis/ProgressDlg.h"
@@ -178,6 +179,12 @@ class CMarqDoc : public CDocument {
   // `x`. FALSE when there is no colour map or the line lies beyond the picture.
   BOOL AutoDigitizeAtX(double x);
 
+  // Which colours the assisted modes take as ink (not kept in the session file).
+  void SetInkRule(InkRule rule) { m_inkRule = rule; }
+  InkRule GetInkRule() const { return m_inkRule; }
+  // The ink of one click at `p` by the current rule; needs a colour map.
+  InkTable InkForClick(POINT p) const;
+
   // How the colour-map build's progress window is made: the shell gives its window, tests give
   // theirs; the default has no window.
   using ProgressDlgFactory = std::function<std::unique_ptr<CProgressDlg>()>;
@@ -214,4 +221,5 @@ class CMarqDoc : public CDocument {
   int m_undoBase = 0;
   // A drag on a picture whose colour map cannot be built tries once, not for every pixel.
   BOOL m_analysisRefused = FALSE;
+  InkRule m_inkRule = InkRule::kAnyColour;
 };

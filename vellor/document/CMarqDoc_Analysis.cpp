@@ -65,11 +65,16 @@ POINT CMarqDoc::NextMaskedPixel(MaskCursor& cursor) const {
   return ::NextMaskedPixel(m_mask, m_bitmapWidth, m_bitmapHeight, cursor);
 }
 
-int32_t CMarqDoc::SnapToCentroid(POINT& p) const { return ::SnapToCentroid(m_colorMap.get(), m_mask, p); }
+int32_t CMarqDoc::SnapToCentroid(POINT& p) const {
+  if (!m_colorMap) return 0;
+  return ::SnapToCentroid(m_colorMap.get(), m_mask, InkForClick(p), p);
+}
 
 BOOL CMarqDoc::TraceLine(LONG x, LONG y) {
   CTracedList traced;
-  if (!::TraceLine(m_colorMap.get(), m_mask, m_calibration, x, y, traced)) return FALSE;
+  if (!m_colorMap) return FALSE;
+  if (!::TraceLine(m_colorMap.get(), m_mask, InkForClick(POINT{x, y}), m_calibration, x, y, traced))
+    return FALSE;
   AddTracedPoints(traced);
   return TRUE;
 }
@@ -85,7 +90,14 @@ BOOL CMarqDoc::IsTracedPoint(const CTracedList& traced, LONG x, LONG y) const {
 }
 
 BOOL CMarqDoc::AutoDigitizeAtX(double x) {
-  const AutoPoint found = FindAutoPointAtX(m_colorMap.get(), m_mask, m_calibration, x);
+  // There is no click: by the curve-colour rule the curve is the one the current set follows.
+  InkTable ink;
+  const InkTable* rule = nullptr;
+  if (m_colorMap && m_inkRule == InkRule::kCurveColour && m_pCurrentSet->GetSize() > 0) {
+    ink = InkForClick(GetPointPixel(m_pCurrentSet->GetSize() - 1));
+    rule = &ink;
+  }
+  const AutoPoint found = FindAutoPointAtX(m_colorMap.get(), m_mask, rule, m_calibration, x);
   switch (found.result) {
     case AutoPointResult::kNoColorMap:
       return FALSE;

@@ -15,13 +15,28 @@
 #include "vellor/raster/DibSizeCheck.h"
 #include "vellor/raster/PcxReader.h"
 #include "vellor/raster/PictureFile.h"
+#include "vellor/raster/PictureFileReader.h"
 #include "vellor/raster/PicturePath.h"
 #include "vellor/resources/ProgramStrings.h"
 
 namespace {
 
+// The first entry takes every picture the program reads.
 constexpr char kBitmapFilter[] =
+    "All pictures (*.BMP, *.DIB, *.PCX, *.PNG, *.JPG, *.GIF, *.TIF) "
+    "|*.bmp;*.dib;*.pcx;*.png;*.jpg;*.jpeg;*.jpe;*.gif;*.tif;*.tiff|"
     "Bitmap files (*.BMP, *.DIB) |*.bmp;*.dib| PCX files (*.PCX) |*.pcx| All files (*.*) |*.*||";
+
+// A PNG, JPEG, GIF or TIFF by its first bytes; anything else goes to the BMP reader as before.
+HGLOBAL ReadBitmapOrPicture(CFile& file) {
+  const PictureFormat format = SniffPictureFile(file);
+  if (format == PictureFormat::kOther) return ReadBmpFile(file);
+  DecodeVerdict verdict = DecodeVerdict::kFailed;
+  HGLOBAL dib = ReadPictureFile(file, format, verdict);
+  if (verdict == DecodeVerdict::kTooLarge)
+    OwnerlessMessageBox(kDibTooLargeText, nullptr, MB_OK | MB_ICONINFORMATION);
+  return dib;
+}
 
 }  // namespace
 
@@ -74,7 +89,7 @@ BOOL CMarqDoc::LoadBitmapFile(const char* path) {
       dib = ReadPcxFile(path);
       if (!dib) AfxMessageBox(IDS_PCX_UNREADABLE, MB_OK | MB_ICONINFORMATION);
     } else {
-      dib = ReadBmpFile(file);
+      dib = ReadBitmapOrPicture(file);
     }
   } catch (const CException& error) {
     file.Abort();

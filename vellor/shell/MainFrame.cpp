@@ -36,8 +36,11 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
   ON_WM_PALETTECHANGED()
   ON_WM_QUERYNEWPALETTE()
   ON_WM_CLOSE()
+  ON_WM_DROPFILES()
   ON_UPDATE_COMMAND_UI(ID_INDICATOR_X, OnUpdateIndicator)
   ON_UPDATE_COMMAND_UI(ID_INDICATOR_Y, OnUpdateIndicator)
+  ON_COMMAND(ID_MODE_CURVE_COLOUR, OnFollowCurveColour)
+  ON_UPDATE_COMMAND_UI(ID_MODE_CURVE_COLOUR, OnUpdateFollowCurveColour)
 END_MESSAGE_MAP()
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCTA& cs) { return CFrameWnd::PreCreateWindow(cs); }
@@ -51,6 +54,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs) {
       !m_wndStatusBar.SetIndicators(kIndicators, sizeof kIndicators / sizeof kIndicators[0]))
     return -1;
   m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+  DragAcceptFiles(m_hWnd, TRUE);
   m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&m_wndToolBar);

@@ -2,6 +2,9 @@
 // The program's main window: the tool bar, the status bar with the plot coordinates under the
 // cursor, and three panes in two static splitters: the main pane, the overview and the
 // magnified pane. It keeps its placement between runs and passes palette messages on.
+#include <windows.h>
+#include <shellapi.h>
+
 #include "platform/classlib/windows/CFrameWnd.h"
 #include "platform/classlib/windows/CSplitterWnd.h"
 #include "platform/classlib/windows/CStatusBar.h"
@@ -33,6 +36,12 @@ class CMainFrame : public CFrameWnd {
   BOOL OnQueryNewPalette();
   void OnClose();
   void OnUpdateIndicator(CCmdUI* pCmdUI);
+  // Mode, Follow Curve Colour: the ink rule of the assisted modes, kept in the settings store.
+  void OnFollowCurveColour();
+  void OnUpdateFollowCurveColour(CCmdUI* pCmdUI);
+  // A session file dropped on the window opens as File Open does; a picture loads as Load
+  // Bitmap does, after the save question.
+  void OnDropFiles(HDROP drop);
 
   DECLARE_MESSAGE_MAP()
 };

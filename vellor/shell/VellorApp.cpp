@@ -13,6 +13,7 @@
 #include "vellor/shell/CEditDataDlg.h"
 #include "vellor/shell/CMarqView.h"
 #include "vellor/shell/CProgressWindow.h"
+#include "vellor/shell/CurveColourSetting.h"
 #include "vellor/shell/GridComponent.h"
 #include "vellor/shell/MainFrame.h"
 
@@ -52,6 +53,7 @@ BOOL CVellorApp::InitInstance() {
   if (!ProcessShellCommand(commandLine)) return FALSE;
 
   auto* frame = static_cast<CMainFrame*>(m_pMainWnd);
+  ApplyStoredInkRule(*this, frame);
   frame->RestoreWindowPlacement(SW_SHOWNORMAL);
   frame->UpdateWindow();
   return TRUE;

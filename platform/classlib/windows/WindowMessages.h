@@ -39,6 +39,8 @@ class CWnd;
   {WM_CAPTURECHANGED, 0, 0, VELLOR_HANDLER(self->OnCaptureChanged(reinterpret_cast<HWND>(lParam)); return 0;)},
 #define ON_WM_PALETTECHANGED() \
   {WM_PALETTECHANGED, 0, 0, VELLOR_HANDLER(self->OnPaletteChanged(reinterpret_cast<HWND>(wParam)); return 0;)},
+#define ON_WM_DROPFILES() \
+  {WM_DROPFILES, 0, 0, VELLOR_HANDLER(self->OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;)},
 #define ON_WM_QUERYNEWPALETTE() \
   {WM_QUERYNEWPALETTE, 0, 0, VELLOR_HANDLER(return self->OnQueryNewPalette();)},
 #define ON_WM_INITMENUPOPUP()                                                                  \

@@ -16,7 +16,8 @@ endforeach()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-file(GLOB pictures "${PICTURES}/*.bmp")
+file(GLOB pictures "${PICTURES}/*.bmp" "${PICTURES}/*.png" "${PICTURES}/*.jpg" "${PICTURES}/*.gif"
+     "${PICTURES}/*.tif")
 file(COPY ${pictures} DESTINATION "${WORK}")
 if(EXISTS "${CASE}/input")
   file(COPY "${CASE}/input/" DESTINATION "${WORK}")

@@ -8,6 +8,53 @@ namespace {
 
 using PictureTest = DocumentTest;
 
+std::string PicturePath(const char* name) { return std::string(VELLOR_PICTURE_FIXTURES "/") + name; }
+
+Bytes FirstHalf(const Bytes& bytes) { return Bytes(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)); }
+
+// A little-endian TIFF of one grey row `width` pixels wide, with its one strip of one byte.
+Bytes TiffOfWidth(uint32_t width) {
+  Bytes tiff = {'I', 'I', 42, 0, 8, 0, 0, 0};
+  const uint16_t entries[][2] = {{256, 4}, {257, 4}, {258, 3}, {259, 3}, {262, 3}, {273, 4}, {277, 3}, {278, 4}, {279, 4}};
+  const uint32_t values[] = {width, 1, 8, 1, 1, 8 + 2 + 9 * 12 + 4, 1, 1, 1};
+  tiff.push_back(9);
+  tiff.push_back(0);
+  for (size_t i = 0; i < 9; ++i) {
+    for (int b = 0; b < 2; ++b) tiff.push_back(static_cast<uint8_t>(entries[i][0] >> (8 * b)));
+    for (int b = 0; b < 2; ++b) tiff.push_back(static_cast<uint8_t>(entries[i][1] >> (8 * b)));
+    tiff.insert(tiff.end(), {1, 0, 0, 0});
+    for (int b = 0; b < 4; ++b) tiff.push_back(static_cast<uint8_t>(values[i] >> (8 * b)));
+  }
+  tiff.insert(tiff.end(), {0, 0, 0, 0, 0x80});
+  return tiff;
+}
+
+TEST_F(PictureTest, TheFormatComesFromTheFirstBytesAndTheAssistedModesWork) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    LONG width, height;
+  };
+  const Case cases[] = {
+      {"plot.bmp", ReadFileBytes(PicturePath("sine.jpg")), 640, 400},
+      {"plot.png", BmpFile(MakeDib8(6, 5, {{1, 1}})), 6, 5},
+      {"scan", ReadFileBytes(PicturePath("colors.gif")), 7, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestUserInterface::Instance().Reset();
+    const std::string path = PathOf(c.name);
+    WriteFileBytes(path, c.bytes);
+    CMarqDoc doc;
+    EXPECT_TRUE(doc.OpenBitmap(path.c_str()));
+    EXPECT_EQ(doc.m_bitmapWidth, c.width);
+    EXPECT_EQ(doc.m_bitmapHeight, c.height);
+    ASSERT_NE(doc.m_palette, nullptr);
+    EXPECT_TRUE(doc.EnsureAnalysisMaps());
+    EXPECT_TRUE(BoxTexts().empty());
+  }
+}
+
 TEST_F(PictureTest, LoadBitmapReadsThePictureTellsTheViewsAndRestartsTheCalibration) {
   const std::string path = PathOf("plot.bmp");
   WriteFileBytes(path, BmpFile(MakeDib8(6, 5, {{1, 1}})));
@@ -24,6 +71,8 @@ TEST_F(PictureTest, LoadBitmapReadsThePictureTellsTheViewsAndRestartsTheCalibrat
   EXPECT_TRUE(shown.open);
   EXPECT_EQ(shown.flags, OFN_HIDEREADONLY);
   EXPECT_EQ(shown.filter,
+            "All pictures (*.BMP, *.DIB, *.PCX, *.PNG, *.JPG, *.GIF, *.TIF) "
+            "|*.bmp;*.dib;*.pcx;*.png;*.jpg;*.jpeg;*.jpe;*.gif;*.tif;*.tiff|"
             "Bitmap files (*.BMP, *.DIB) |*.bmp;*.dib| PCX files (*.PCX) |*.pcx| All files (*.*) |*.*||");
   EXPECT_EQ(doc.m_bitmapPath, path.c_str());
   ASSERT_TRUE(doc.HasPicture());
@@ -59,6 +108,9 @@ TEST_F(PictureTest, FailedLoadsSayWhyInTheirOrder) {
       {"not a BMP", "text.bmp", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!', '!'},
        {"Couldn't load DIB"}, false},
       {"top-down picture", "top.bmp", BmpFile(topDown), {"DIB is too large", "Couldn't load DIB"}, false},
+      {"PNG cut short, by any name", "cut.bmp", FirstHalf(ReadFileBytes(PicturePath("sine.png"))),
+       {"Couldn't load DIB"}, false},
+      {"TIFF 2^31 pixels wide", "wide.tif", TiffOfWidth(0x80000000u), {"DIB is too large", "Couldn't load DIB"}, false},
       {"unreadable PCX", "plot.PCX.bmp", Bytes(200, 0x0A),
        {"Could not read PCX file.  Vellor supports only monochrome and 256 color PCX files.  Try converting to "
         "BMP format with Paintbrush or other conversion program",

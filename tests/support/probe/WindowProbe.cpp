@@ -6,10 +6,14 @@
 //   button|<index>|<id>|<enabled>|<checked>|<tool tip>         (id 0: separator)
 //   pane|<index>|<right edge>|<text>
 // A tab in a text is written as \t.
+// DropFile drops one file on the main window as the shell does: a WM_DROPFILES whose handle
+// belongs to the program.
 #include <windows.h>
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "tests/support/WindowProbeRequest.h"
@@ -156,4 +160,17 @@ extern "C" __declspec(dllexport) DWORD WINAPI CurrentCursor(void*) {
   for (WORD id : {112, 114})
     if (info.hCursor == ::LoadCursorA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id))) return id;
   return 0;
+}
+
+extern "C" __declspec(dllexport) DWORD WINAPI DropFile(void* parameter) {
+  const auto* request = static_cast<const WindowProbeRequest*>(parameter);
+  const size_t length = std::strlen(request->dropPath);
+  HGLOBAL drop = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + length + 2);
+  auto* files = drop ? static_cast<DROPFILES*>(::GlobalLock(drop)) : nullptr;
+  if (!files) return 1;
+  files->pFiles = sizeof(DROPFILES);
+  std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), request->dropPath, length);
+  ::GlobalUnlock(drop);
+  const HWND frame = reinterpret_cast<HWND>(static_cast<UINT_PTR>(request->frame));
+  return ::PostMessageA(frame, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0) ? 0 : 1;
 }

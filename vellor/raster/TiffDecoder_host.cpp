@@ -1,0 +1,96 @@
+// TIFF through libtiff: the first page, by the library's RGBA reader, which takes every
+// photometric form and compression it knows.
+#include <tiffio.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "vellor/raster/HostDecoders.h"
+
+namespace {
+
+struct TiffInput {
+  const BYTE* data;
+  size_t size;
+  uint64_t position;
+};
+
+tmsize_t ReadFromMemory(thandle_t handle, void* out, tmsize_t length) {
+  auto* input = static_cast<TiffInput*>(handle);
+  if (length <= 0 || input->position >= input->size) return 0;
+  uint64_t wanted = static_cast<uint64_t>(length);
+  if (wanted > input->size - input->position) wanted = input->size - input->position;
+  std::memcpy(out, input->data + input->position, static_cast<size_t>(wanted));
+  input->position += wanted;
+  return static_cast<tmsize_t>(wanted);
+}
+
+tmsize_t RefuseWrite(thandle_t, void*, tmsize_t) { return 0; }
+
+toff_t SeekInMemory(thandle_t handle, toff_t offset, int whence) {
+  auto* input = static_cast<TiffInput*>(handle);
+  uint64_t base = 0;
+  if (whence == SEEK_CUR) base = input->position;
+  if (whence == SEEK_END) base = input->size;
+  input->position = base + offset;
+  return input->position;
+}
+
+int CloseNothing(thandle_t) { return 0; }
+toff_t SizeOfMemory(thandle_t handle) { return static_cast<TiffInput*>(handle)->size; }
+int MapNothing(thandle_t, void**, toff_t*) { return 0; }
+void UnmapNothing(thandle_t, void*, toff_t) {}
+int Quietly(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+// What the library may allocate for one strip, tile or table of its own.
+constexpr tmsize_t kMaxSingleAllocation = 256 << 20;
+
+}  // namespace
+
+DecodeVerdict DecodeTiff(const BYTE* data, size_t size, DecodedPicture& picture) {
+  TiffInput input{data, size, 0};
+  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  if (!options) return DecodeVerdict::kFailed;
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxSingleAllocation);
+  TIFFOpenOptionsSetErrorHandlerExtR(options, Quietly, nullptr);
+  TIFFOpenOptionsSetWarningHandlerExtR(options, Quietly, nullptr);
+  TIFF* tiff = TIFFClientOpenExt("picture", "rm", &input, ReadFromMemory, RefuseWrite, SeekInMemory,
+                                 CloseNothing, SizeOfMemory, MapNothing, UnmapNothing, options);
+  TIFFOpenOptionsFree(options);
+  if (!tiff) return DecodeVerdict::kFailed;
+  struct Release {
+    TIFF* tiff;
+    ~Release() { TIFFClose(tiff); }
+  } release{tiff};
+
+  uint32_t width = 0, height = 0;
+  uint16_t bitsPerSample = 1, samplesPerPixel = 1;
+  if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height))
+    return DecodeVerdict::kFailed;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel);
+  const DecodeVerdict verdict = CheckDeclaredSize(
+      PictureFormat::kTiff, width, height, static_cast<uint32_t>(bitsPerSample) * samplesPerPixel, size);
+  if (verdict != DecodeVerdict::kDecoded) return verdict;
+  char message[1024];
+  if (!TIFFRGBAImageOK(tiff, message)) return DecodeVerdict::kFailed;
+
+  const uint64_t pixels = static_cast<uint64_t>(width) * height;
+  if (pixels > SIZE_MAX / 8) return DecodeVerdict::kFailed;
+  std::unique_ptr<uint32_t[]> rgba(new (std::nothrow) uint32_t[static_cast<size_t>(pixels)]);
+  if (!rgba || !picture.Allocate(width, height)) return DecodeVerdict::kFailed;
+  if (!TIFFReadRGBAImageOriented(tiff, width, height, rgba.get(), ORIENTATION_TOPLEFT, 1))
+    return DecodeVerdict::kFailed;
+  // The reader gives alpha premultiplied: over white a channel gains what the alpha leaves.
+  const uint32_t* in = rgba.get();
+  uint8_t* out = picture.rgb.get();
+  for (uint64_t i = 0; i < pixels; ++i, ++in, out += 3) {
+    const uint32_t pixel = *in;
+    const uint32_t clear = 255 - TIFFGetA(pixel);
+    out[0] = static_cast<uint8_t>(TIFFGetR(pixel) + clear > 255 ? 255 : TIFFGetR(pixel) + clear);
+    out[1] = static_cast<uint8_t>(TIFFGetG(pixel) + clear > 255 ? 255 : TIFFGetG(pixel) + clear);
+    out[2] = static_cast<uint8_t>(TIFFGetB(pixel) + clear > 255 ? 255 : TIFFGetB(pixel) + clear);
+  }
+  return DecodeVerdict::kDecoded;
+}
