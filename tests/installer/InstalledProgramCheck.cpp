@@ -14,6 +14,8 @@ namespace {
 const DWORD kTimeoutMs = 20000;
 const UINT kHelpIndex = 57666;
 const UINT kHelp = 57670;
+const UINT kContextHelp = 57669;
+const UINT kFileNew = 57600;
 
 int g_failures = 0;
 
@@ -66,6 +68,36 @@ HWND HelpViewerMessageBox(HWND help) {
   return search.found;
 }
 
+BOOL CALLBACK AppendChildText(HWND child, LPARAM data) {
+  char text[4096] = "";
+  // Sent, not read directly: the text lives in the help viewer's process.
+  ::SendMessageTimeoutA(child, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 2000, nullptr);
+  *reinterpret_cast<std::string*>(data) += std::string(text) + "\n";
+  return TRUE;
+}
+
+// The text the help viewer shows, from all of its child windows.
+std::string HelpText(HWND help) {
+  std::string text;
+  ::EnumChildWindows(help, AppendChildText, reinterpret_cast<LPARAM>(&text));
+  return text;
+}
+
+// Waits until the help window shows `expected`, as the topic the program asked for.
+bool WaitForHelpTopic(HWND help, const char* expected, const char* what) {
+  std::string text;
+  for (DWORD waited = 0; waited < kTimeoutMs; waited += 200) {
+    text = HelpText(help);
+    if (text.find(expected) != std::string::npos) return true;
+    ::Sleep(200);
+  }
+  std::fprintf(stderr, "installed_program_check: %s: no \"%s\" in the help window, which shows:\n%s\n",
+               what, expected, text.c_str());
+  ++g_failures;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,14 +126,18 @@ int main(int argc, char** argv) {
   Check(help != nullptr, "Help, Index opened no help window");
   if (help) {
     Check(TitleOf(help) == "Vellor Help", "the help window is not titled with the help file's title");
-    ::Sleep(500);
+    WaitForHelpTopic(help, "Vellor turns a picture of a plot into numbers", "Help, Index");
     SaveArtifactScreenshot("help-index");
-    // F1 asks for the main window's topic by number; the help file maps it, so no error box.
+    // F1 asks for the main window's topic by number, which the help file maps.
     ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kHelp, 0), 0);
-    ::Sleep(1500);
-    Check(::IsWindow(help) != FALSE, "F1 closed the help window");
-    Check(HelpViewerMessageBox(help) == nullptr, "F1 made the help viewer show a message box");
-    SaveArtifactScreenshot("help-f1");
+    WaitForHelpTopic(help, "Five steps from picture to numbers", "F1");
+    // Shift+F1, then a command: that command's topic instead of the command.
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kContextHelp, 0), 0);
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileNew, 0), 0);
+    WaitForHelpTopic(help, "Starts an empty session", "Shift+F1 on File, New");
+    Check(vellor.WaitForTopLevelWindow(argv[3], 1000) != nullptr, "File, New ran in help mode");
+    Check(HelpViewerMessageBox(help) == nullptr, "the help viewer shows a message box");
+    SaveArtifactScreenshot("help-context");
     ::PostMessageA(help, WM_CLOSE, 0, 0);
   }
   ::PostMessageA(frame, WM_CLOSE, 0, 0);
