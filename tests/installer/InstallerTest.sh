@@ -2,10 +2,12 @@
 # vellor-setup.exe /S into a fresh Wine prefix: files, grid registration, Start menu, the .vlr
 # association and the uninstall entry; the installed program opens a session as a double-click
 # would and shows its help; the silent uninstall removes what Setup added and keeps the settings.
-#   InstallerTest.sh BIN_FOLDER PICTURE
+# Last, a Setup whose grid library cannot be registered must stop and say so.
+#   InstallerTest.sh BIN_FOLDER PICTURE INSTALLER_SCRIPT
 set -uo pipefail
 bin=$1
 picture=$2
+script=$3
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -86,6 +88,23 @@ has_key 'HKCR\.vlr' && fail "the .vlr association is left"
 has_key 'HKCR\Vellor.Document' && fail "the Vellor.Document file type is left"
 has_key "$uninstall" && fail "the uninstall entry is left"
 [ "$(value_of "$settings" WinPos)" = 'kept' ] || fail "the user's settings went"
+
+# The same Setup with a tessel.dll that has no registration entry point.
+mkdir -p "$work/broken/manual"
+cp "$bin"/vellor.exe "$bin"/vellor-cli.exe "$bin"/VELLOR.HLP "$bin"/VELLOR.cnt "$work/broken/"
+cp "$bin"/manual/* "$work/broken/manual/"
+cp "$bin/hold_wine_session.exe" "$work/broken/tessel.dll"
+if makensis -V1 -DBIN="$work/broken" -DVERSION=2.0d -DFILE_VERSION=2.0.0.1 \
+     -DOUTFILE="$work/broken/vellor-setup.exe" "$script" >"$work/makensis.log" 2>&1; then
+  wine "$work/broken/vellor-setup.exe" /S </dev/null >/dev/null 2>&1
+  status=$?
+  wineserver -w
+  [ "$status" -ne 0 ] || fail "Setup reported success although tessel.dll could not be registered"
+  has_key "$uninstall" && fail "a failed Setup left an uninstall entry"
+  has_key 'HKCR\.vlr' && fail "a failed Setup associated .vlr files"
+else
+  fail "makensis could not make the broken Setup: $(cat "$work/makensis.log")"
+fi
 
 [ "$failures" -eq 0 ] && echo "installer: all checks passed"
 [ "$failures" -eq 0 ]
