@@ -10,11 +10,14 @@ InstallDir "$PROGRAMFILES\Vellor"
 InstallDirRegKey HKLM "Software\Ostrel\Vellor Setup" "InstallDir"
 RequestExecutionLevel admin
 ShowInstDetails show
+BrandingText "Vellor ${VERSION} Setup"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vellor"
 !define FILE_TYPE "Vellor.Document"
 
 !include "MUI2.nsh"
+!define MUI_ICON "..\vellor\resources\art\vellor.ico"
+!define MUI_UNICON "..\vellor\resources\art\vellor.ico"
 !insertmacro MUI_PAGE_LICENSE "Licence.txt"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
