@@ -11,13 +11,16 @@
 #include <random>
 #include <vector>
 
+#include "bench/BenchSize.h"
 #include "vellor/analysis/BuildColorMap.h"
 #include "vellor/analysis/Centroid.h"
 #include "vellor/analysis/LineTrace.h"
 
 namespace {
 
-constexpr int32_t kSide = 8000;
+const int32_t kSide = BenchSize(8000, 800);
+// Lengths below are drawn for the full 8000-pixel side and scale with it.
+const double kScale = kSide / 8000.0;
 
 using Clock = std::chrono::steady_clock;
 
@@ -137,13 +140,13 @@ void ReportBuild(const char* name, const std::vector<BYTE>& header, const std::v
 }
 
 // A thick spiral around the picture's centre: arms 40 pixels apart, from radius 300 out to
-// `outer`. Returns its outer end.
+// `outer` (at the full size). Returns its outer end.
 POINT DrawSpiral(CColorMap& map, double outer) {
   for (LONG y = 0; y < map.Height(); ++y)
     std::memset(map.Row(y), 0, static_cast<size_t>(map.Width()));
   map.m_background = 0;
-  const double inner = 300.0;
-  const double perTurn = 40.0;
+  const double inner = 300.0 * kScale;
+  const double perTurn = 40.0 * kScale;
   const double c = kSide / 2.0;
   POINT end{0, 0};
   for (double theta = 0.0;; theta += 0.2 / (inner + perTurn * theta / (2 * 3.14159265358979))) {
@@ -197,7 +200,7 @@ int main() {
   CMaskMap mask;
   mask.Allocate(kSide, kSide, TRUE);
   std::mt19937 random(5);
-  std::vector<POINT> points(1000000);
+  std::vector<POINT> points(static_cast<size_t>(BenchSize(1000000, 1000)));
   for (POINT& p : points)
     p = POINT{static_cast<LONG>(random() % kSide), static_cast<LONG>(random() % kSide)};
   int64_t found = 0;
@@ -211,7 +214,7 @@ int main() {
   AxisCalibration calibration;
   calibration.m_originPixel = POINT{0, kSide - 1};
   calibration.m_xLimitPixel = POINT{100, kSide - 1};
-  ReportTrace(*g_map, mask, calibration, 650.0);
-  ReportTrace(*g_map, mask, calibration, 1960.0);
+  ReportTrace(*g_map, mask, calibration, 650.0 * kScale);
+  ReportTrace(*g_map, mask, calibration, 1960.0 * kScale);
   return 0;
 }

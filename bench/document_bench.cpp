@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSize.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
+#include "platform/classlib/ConsoleUserInterface.h"
 #include "platform/common/number_text.h"
 #include "vellor/document/CMarqDoc.h"
 
 namespace {
 
-constexpr int kSets = 10;
-constexpr int kPoints = 100000;
-constexpr int kRounds = 5;
+const int kSets = BenchSize(10, 2);
+const int kPoints = BenchSize(100000, 50);
+const int kRounds = BenchSize(5, 1);
 
 // The best of a few rounds, in seconds.
 double Best(const std::function<void()>& work) {
@@ -89,6 +91,8 @@ void ExportPlain(const char* path, const CMarqDoc& doc) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConsoleUserInterface userInterface;
+  InstallUserInterface(&userInterface);
   const std::string folder = argc > 1 ? argv[1] : ".";
   const std::string session = folder + "/document_bench.vlr";
   const std::string plain = folder + "/document_bench.bin";

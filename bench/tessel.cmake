@@ -5,7 +5,7 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/tessel_dispatch_benchmark.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/ModulePaths.cpp
     ${PROJECT_SOURCE_DIR}/tests/wine/tessel/LateBoundCall.cpp
-    LIBS tessel_grid tessel_interfaces ole32 oleaut32 uuid)
+    LIBS tessel_grid tessel_interfaces tessel_client ole32 oleaut32 uuid)
   target_include_directories(tessel_dispatch_benchmark PRIVATE ${PROJECT_SOURCE_DIR}/tests/wine/tessel)
   add_dependencies(tessel_dispatch_benchmark tessel)
 endif()

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/BenchSize.h"
+#include "tessel/client/GridLibrary.h"
 #include "tessel/grid/GridCellStore.h"
 #include "tessel/resources/tessel_h.h"
 #include "tests/support/ModulePaths.h"
@@ -16,9 +18,9 @@
 
 namespace {
 
-constexpr LONG kRows = 100000;
+const LONG kRows = BenchSize(100000, 50);
 constexpr LONG kColumns = 2;
-constexpr int kRepeats = 5;
+const int kRepeats = BenchSize(5, 1);
 constexpr DISPID kValue = 3;
 
 double Now() {
@@ -99,11 +101,10 @@ int main() {
     return 1;
   }
   // The late-bound side reads the registered type library.
-  auto registerServer = reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(
-      reinterpret_cast<void*>(::GetProcAddress(library, "DllRegisterServer")));
+  HRESULT registered = E_FAIL;
   auto getClassObject = reinterpret_cast<HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**)>(
       reinterpret_cast<void*>(::GetProcAddress(library, "DllGetClassObject")));
-  if (!registerServer || !getClassObject || FAILED(registerServer())) {
+  if (!RegisterGridLibrary(library, &registered) || !getClassObject || FAILED(registered)) {
     std::printf("tessel.dll could not be registered\n");
     return 1;
   }

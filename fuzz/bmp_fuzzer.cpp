@@ -9,7 +9,7 @@
 #include "vellor/raster/DibPalette.h"
 #include "vellor/raster/DibSizeCheck.h"
 // The colour map built from the picture, and the mask walked over the picture's size.
-#include "platform/classlib/TestUserInterface.h"
+#include "tests/support/TestUserInterface.h"
 #include "vellor/analysis/BuildColorMap.h"
 #include "vellor/analysis/MaskEnumeration.h"
 

@@ -6,9 +6,9 @@
 
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
-#include "platform/classlib/HostMessagePump.h"
-#include "platform/classlib/TestDialogs.h"
-#include "platform/classlib/TestUserInterface.h"
+#include "tests/support/HostMessagePump.h"
+#include "tests/support/TestDialogs.h"
+#include "tests/support/TestUserInterface.h"
 #include "vellor/document/CMarqDoc.h"
 #include "vellor/resources/ProgramStrings.h"
 

@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "platform/classlib/CDataExchange.h"
+#include "platform/classlib/UserInterface.h"
 
-BEGIN_MESSAGE_MAP(CDialog, CDialogBase)
+BEGIN_MESSAGE_MAP(CDialog, CCmdTarget)
   ON_COMMAND(IDOK, OnOK)
   ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
@@ -13,6 +14,12 @@ CDialog::CDialog(UINT templateId, CCmdTarget* parent)
     : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
 CDialog::~CDialog() = default;
+
+int RunModalDialog(CDialog& dialog) { return InstalledUserInterface().RunModalDialog(dialog); }
+
+BOOL CreateModelessDialog(CDialog& dialog) {
+  return InstalledUserInterface().CreateModelessDialog(dialog);
+}
 
 int CDialog::DoModal() { return RunModalDialog(*this); }
 

@@ -1,28 +1,16 @@
 #pragma once
 // A dialog: its data members are exchanged with its controls by DoDataExchange, modally
-// (DoModal) or modelessly (Create ... DestroyWindow). The window itself is the window side's,
-// chosen when the program is linked: the system's dialogs, the command-line program's (which
-// never shows one), or the scriptable double of the host tests.
+// (DoModal) or modelessly (Create ... DestroyWindow). The window itself comes from the installed
+// user interface: the system's dialogs, the command-line program's (which never shows one), or
+// the scriptable double of the host tests.
 #include <memory>
 
+#include "platform/classlib/CCmdTarget.h"
 #include "platform/classlib/CString.h"
 #include "platform/classlib/MessageMap.h"
 #include "platform/common/win32_base.h"
-#ifdef _WIN32
-#include "platform/classlib/windows/CWnd.h"
-#else
-#include "platform/classlib/CCmdTarget.h"
-#endif
 
 class CDataExchange;
-
-#ifdef _WIN32
-using CDialogBase = CWnd;
-#define VELLOR_WINDOW_OVERRIDE override
-#else
-using CDialogBase = CCmdTarget;
-#define VELLOR_WINDOW_OVERRIDE
-#endif
 
 // Edit-change notifications of a control reach the message map as a pseudo-message of their own
 // (above the 16-bit range of window messages), one per control id; clicks are plain commands.
@@ -45,7 +33,8 @@ class CDialogWindow {
   virtual void End(int result) = 0;
 };
 
-class CDialog : public CDialogBase {
+// A virtual command target, so that a window-side class may be both a dialog and a CWnd.
+class CDialog : public virtual CCmdTarget {
  public:
   explicit CDialog(UINT templateId, CCmdTarget* parent = nullptr);
   ~CDialog() override;
@@ -96,7 +85,7 @@ class CDialog : public CDialogBase {
   // The window is about to go.
   virtual void OnDestroy() {}
   // The window has gone; a modeless dialog that owns itself deletes itself here.
-  virtual void PostNcDestroy() VELLOR_WINDOW_OVERRIDE {}
+  virtual void PostNcDestroy() {}
 
   UINT m_nIDTemplate;
   CCmdTarget* m_pParentWnd;
@@ -107,8 +96,7 @@ class CDialog : public CDialogBase {
   std::unique_ptr<CDialogWindow> m_pWindow;
 };
 
-// The window side, one per build. RunModalDialog attaches a window, runs HandleInitDialog and
-// the dialog until the window ends, detaches it and answers the result. CreateModelessDialog
-// attaches a window and runs HandleInitDialog; FALSE when no window can be made.
+// The installed user interface's window for `dialog` (UserInterface::RunModalDialog and
+// CreateModelessDialog).
 int RunModalDialog(CDialog& dialog);
 BOOL CreateModelessDialog(CDialog& dialog);

@@ -1,5 +1,7 @@
 #include "platform/classlib/CFileDialog.h"
 
+#include "platform/classlib/UserInterface.h"
+
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName,
                          DWORD flags, const char* filter, CCmdTarget* parent)
     : m_bOpenFileDialog(openFileDialog),
@@ -8,6 +10,8 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char
       m_dwFlags(flags),
       m_strFilter(filter),
       m_pParentWnd(parent) {}
+
+int RunFileDialog(CFileDialog& dialog) { return InstalledUserInterface().RunFileDialog(dialog); }
 
 int CFileDialog::DoModal() {
   m_strPathName.Empty();

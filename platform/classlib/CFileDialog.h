@@ -1,7 +1,7 @@
 #pragma once
 // The system's Open and Save As file dialogs. The filter is "description|pattern|...|" with a
-// second '|' at the end. Which dialog answers is chosen when the program is linked: the
-// system's, the command-line program's (which never asks), or the double of the host tests.
+// second '|' at the end. The installed user interface answers: the system's dialogs, the
+// command-line program's (which never asks), or the double of the host tests.
 #include "platform/classlib/CString.h"
 #include "platform/common/win32_base.h"
 #ifdef _WIN32
@@ -32,5 +32,6 @@ class CFileDialog {
   CString m_strPathName;  // set by the window side on OK
 };
 
-// The window side, one per build: shows the dialog for `dialog`, sets m_strPathName on OK.
+// The installed user interface's dialog for `dialog` (UserInterface::RunFileDialog): sets
+// m_strPathName on OK.
 int RunFileDialog(CFileDialog& dialog);

@@ -10,9 +10,6 @@ void CView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
   (void)pSender;
   (void)lHint;
   (void)pHint;
-#ifdef _WIN32
-  if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, TRUE);
-#endif
 }
 
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }

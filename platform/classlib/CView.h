@@ -1,21 +1,12 @@
 #pragma once
-// A view shows its document and is told of the document's changes through OnUpdate. In the
-// Windows build it is a window; the host build has no windows, so there it is a command target.
-#ifdef _WIN32
-#include "platform/classlib/windows/CViewWindow.h"
-#else
+// A view shows its document and is told of the document's changes through OnUpdate. On screen
+// a view is also a window: the window side's CViewWindow is both, with one command target
+// (hence the virtual base).
 #include "platform/classlib/CCmdTarget.h"
-#endif
 
 class CDocument;
 
-#ifdef _WIN32
-using CViewBase = CViewWindow;
-#else
-using CViewBase = CCmdTarget;
-#endif
-
-class CView : public CViewBase {
+class CView : public virtual CCmdTarget {
  public:
   CView() = default;
   // Leaves its document's list of views.
@@ -26,7 +17,7 @@ class CView : public CViewBase {
   CDocument* GetDocument() const { return m_pDocument; }
 
   // The document changed; `pSender` is the view that caused it (or null), `lHint` and `pHint`
-  // say what changed. The default repaints the whole view.
+  // say what changed. The default does nothing; a view's window repaints itself whole.
   virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
   // Once the document's contents are in place (after File New or Open). The default is
   // OnUpdate(null, 0, null).

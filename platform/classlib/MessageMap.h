@@ -40,8 +40,9 @@ struct MessageMap {
   return &map;                                                            \
   }
 
+// The command target may be a virtual base (windows that are views), hence dynamic_cast.
 #define VELLOR_HANDLER(body) [](CCmdTarget* target, WPARAM wParam, LPARAM lParam) -> LRESULT { \
-    ThisClass* self = static_cast<ThisClass*>(target);                                          \
+    ThisClass* self = dynamic_cast<ThisClass*>(target);                                         \
     (void)self; (void)wParam; (void)lParam;                                                     \
     body                                                                                        \
   }

@@ -51,8 +51,8 @@ void AppendPrintf(std::string& out, const std::string& directive, T value) {
     AppendPrintf(out, directive.c_str(), value);
 }
 
-// The conversion as written, with any '*' replaced by the value it took.
-std::string LibrarySpec(const Conversion& c) {
+// The printf directive of the conversion as written, with any '*' replaced by the value it took.
+std::string PrintfDirective(const Conversion& c) {
     std::string directive = "%";
     if (c.leftAlign) directive += '-';
     if (c.plusSign) directive += '+';
@@ -166,34 +166,34 @@ bool AppendConversion(std::string& out, const Conversion& c, va_list* args) {
             return true;
         case 'd':
         case 'i':
-            if (len == "l") AppendPrintf(out, LibrarySpec(c), va_arg(*args, long));
-            else if (len == "ll" || len == "L") AppendPrintf(out, LibrarySpec(c), va_arg(*args, long long));
-            else if (len == "z") AppendPrintf(out, LibrarySpec(c), va_arg(*args, std::make_signed_t<std::size_t>));
-            else if (len == "j") AppendPrintf(out, LibrarySpec(c), va_arg(*args, std::intmax_t));
-            else if (len == "t") AppendPrintf(out, LibrarySpec(c), va_arg(*args, std::ptrdiff_t));
-            else AppendPrintf(out, LibrarySpec(c), va_arg(*args, int));
+            if (len == "l") AppendPrintf(out, PrintfDirective(c), va_arg(*args, long));
+            else if (len == "ll" || len == "L") AppendPrintf(out, PrintfDirective(c), va_arg(*args, long long));
+            else if (len == "z") AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::make_signed_t<std::size_t>));
+            else if (len == "j") AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::intmax_t));
+            else if (len == "t") AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::ptrdiff_t));
+            else AppendPrintf(out, PrintfDirective(c), va_arg(*args, int));
             return true;
         case 'o':
         case 'u':
         case 'x':
         case 'X':
-            if (len == "l") AppendPrintf(out, LibrarySpec(c), va_arg(*args, unsigned long));
-            else if (len == "ll" || len == "L") AppendPrintf(out, LibrarySpec(c), va_arg(*args, unsigned long long));
-            else if (len == "z") AppendPrintf(out, LibrarySpec(c), va_arg(*args, std::size_t));
-            else if (len == "j") AppendPrintf(out, LibrarySpec(c), va_arg(*args, std::uintmax_t));
-            else if (len == "t") AppendPrintf(out, LibrarySpec(c), va_arg(*args, std::make_unsigned_t<std::ptrdiff_t>));
-            else AppendPrintf(out, LibrarySpec(c), va_arg(*args, unsigned int));
+            if (len == "l") AppendPrintf(out, PrintfDirective(c), va_arg(*args, unsigned long));
+            else if (len == "ll" || len == "L") AppendPrintf(out, PrintfDirective(c), va_arg(*args, unsigned long long));
+            else if (len == "z") AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::size_t));
+            else if (len == "j") AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::uintmax_t));
+            else if (len == "t") AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::make_unsigned_t<std::ptrdiff_t>));
+            else AppendPrintf(out, PrintfDirective(c), va_arg(*args, unsigned int));
             return true;
         case 'c':
-            if (len == "l") AppendPrintf(out, LibrarySpec(c), static_cast<std::wint_t>(va_arg(*args, PromotedWint)));
-            else AppendPrintf(out, LibrarySpec(c), va_arg(*args, int));
+            if (len == "l") AppendPrintf(out, PrintfDirective(c), static_cast<std::wint_t>(va_arg(*args, PromotedWint)));
+            else AppendPrintf(out, PrintfDirective(c), va_arg(*args, int));
             return true;
         case 's':
-            if (len == "l") AppendPrintf(out, LibrarySpec(c), va_arg(*args, const wchar_t*));
-            else AppendPrintf(out, LibrarySpec(c), va_arg(*args, const char*));
+            if (len == "l") AppendPrintf(out, PrintfDirective(c), va_arg(*args, const wchar_t*));
+            else AppendPrintf(out, PrintfDirective(c), va_arg(*args, const char*));
             return true;
         case 'p':
-            AppendPrintf(out, LibrarySpec(c), va_arg(*args, void*));
+            AppendPrintf(out, PrintfDirective(c), va_arg(*args, void*));
             return true;
         case 'n':
             if (len == "hh") StoreCount<signed char>(args, out.size());

@@ -6,11 +6,12 @@
 #include <cstring>
 #include <fstream>
 
+#include "tessel/client/GridLibrary.h"
 #include "tests/support/ModulePaths.h"
+#include "tests/support/TestDib.h"
 
 namespace {
 
-const char kGridClassKey[] = "CLSID\\{6C2E5B10-3D47-4A9E-9F21-0B7D4C8E1A53}";
 const char kProgramKey[] = "Software\\Ostrel\\Vellor";
 
 // A message box: its text is the static 0xFFFF beside the icon (1088 in Wine, 20 in Windows).
@@ -127,12 +128,9 @@ void CreateBareGridClassKey() {
 }
 
 void RegisterGridLibraryBesideTest() {
-  HMODULE library = ::LoadLibraryA(BesideExecutable("tessel.dll").c_str());
+  HMODULE library = ::LoadLibraryA(BesideExecutable(kGridLibraryName).c_str());
   if (!library) return;
-  using EntryPoint = HRESULT(STDAPICALLTYPE*)();
-  auto registerServer = reinterpret_cast<EntryPoint>(
-      reinterpret_cast<void*>(::GetProcAddress(library, "DllRegisterServer")));
-  if (registerServer) registerServer();
+  RegisterGridLibrary(library);
   ::FreeLibrary(library);
 }
 
@@ -196,37 +194,22 @@ void LetProgramSettle(ProgramUnderTest& program, DWORD milliseconds) {
 }
 
 std::vector<unsigned char> TestPictureBmp() {
-  const int width = 300;
-  const int height = 200;
-  const int stride = (width + 3) & ~3;
-  BITMAPFILEHEADER file = {};
-  BITMAPINFOHEADER info = {};
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 8;
-  info.biClrUsed = 4;
-  const RGBQUAD colours[4] = {{255, 255, 255, 0}, {0, 0, 255, 0}, {0, 0, 0, 0}, {255, 0, 0, 0}};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info + sizeof colours;
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * height);
-  std::vector<unsigned char> bytes(file.bfSize, 0);
-  std::memcpy(bytes.data(), &file, sizeof file);
-  std::memcpy(bytes.data() + sizeof file, &info, sizeof info);
-  std::memcpy(bytes.data() + sizeof file + sizeof info, colours, sizeof colours);
-  unsigned char* bits = bytes.data() + file.bfOffBits;
-  for (int y = 0; y < height; ++y) {
-    unsigned char* row = bits + static_cast<size_t>(height - 1 - y) * stride;
-    for (int x = 0; x < width; ++x) {
-      unsigned char index = 0;
+  TestDib picture;
+  picture.width = 300;
+  picture.height = 200;
+  picture.colorsUsed = 4;
+  picture.colors = {{255, 255, 255, 0}, {0, 0, 255, 0}, {0, 0, 0, 0}, {255, 0, 0, 0}};
+  picture.ZeroBits();
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      BYTE index = 0;
       if (x >= 10 && x < 30 && y >= 10 && y < 30) index = 1;       // red
       if (x >= 100 && x < 150 && y >= 50 && y < 100) index = 2;    // black
       if (y == 150) index = 3;                                     // blue
-      row[x] = index;
+      picture.SetIndex(x, y, index);
     }
   }
-  return bytes;
+  return TestBmpFile(picture.Bytes(), picture.FileBitsOffset());
 }
 
 bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {

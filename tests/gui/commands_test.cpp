@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -95,17 +96,40 @@ void ExpectMenu(const WindowReport& report, bool withPicture) {
 
 void ExpectToolBar(const WindowReport& report, bool withPicture) {
   ASSERT_EQ(report.buttons.size(), sizeof kButtons / sizeof kButtons[0]);
-  int buttons = 0;
+  // Sixteen buttons between the separators, as the program shows them.
+  EXPECT_EQ(std::count_if(report.buttons.begin(), report.buttons.end(),
+                          [](const ProbedButton& button) { return button.id != 0; }),
+            16);
   for (size_t i = 0; i < report.buttons.size(); ++i) {
     const ExpectedButton& expected = kButtons[i];
     EXPECT_EQ(report.buttons[i].id, expected.id) << "item " << i;
     if (!expected.id) continue;
-    ++buttons;
     EXPECT_EQ(report.buttons[i].tip, expected.tip) << expected.id;
     EXPECT_EQ(report.buttons[i].enabled, withPicture ? expected.enabledWithPicture : expected.enabledFresh)
         << expected.id;
   }
-  EXPECT_EQ(buttons, 16);
+}
+
+// The lock panes show their text while their key is on, and nothing while it is off.
+void ExpectLockPanes(const WindowReport& report) {
+  ASSERT_EQ(report.panes.size(), 6u);
+  const struct {
+    int key;
+    const char* text;
+  } locks[] = {{VK_CAPITAL, "CAP"}, {VK_NUMLOCK, "NUM"}, {VK_SCROLL, "SCRL"}};
+  for (int i = 0; i < 3; ++i) {
+    const bool on = (::GetKeyState(locks[i].key) & 1) != 0;
+    EXPECT_EQ(report.panes[3 + i].text, on ? locks[i].text : "") << locks[i].text;
+  }
+}
+
+// Presses and releases a key, as the user does.
+void TapKey(WORD key) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_KEYBOARD;
+  input[0].ki.wVk = input[1].ki.wVk = key;
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, input, sizeof(INPUT));
 }
 
 class Commands : public ::testing::Test {
@@ -141,9 +165,7 @@ TEST_F(Commands, FreshProgram) {
   EXPECT_EQ(report.panes[0].text, "For Help, press F1");
   EXPECT_EQ(report.panes[1].text, "X: 0.00000000");
   EXPECT_EQ(report.panes[2].text, "Y: 0.00000000");
-  const char* const locks[] = {"CAP", "NUM", "SCRL"};
-  for (int i = 3; i < 6; ++i)
-    EXPECT_TRUE(report.panes[i].text.empty() || report.panes[i].text == locks[i - 3]) << report.panes[i].text;
+  ExpectLockPanes(report);
   // The coordinate panes are as wide as their texts, which differ in their first letter only;
   // the lock panes as wide as theirs.
   const int x = report.panes[1].rightEdge - report.panes[0].rightEdge;
@@ -155,6 +177,18 @@ TEST_F(Commands, FreshProgram) {
   EXPECT_GT(caps, 0);
   EXPECT_GT(num, 0);
   EXPECT_GT(report.panes[0].rightEdge, x);
+}
+
+TEST_F(Commands, LockPanesFollowTheirKeys) {
+  const bool wasOn = (::GetKeyState(VK_CAPITAL) & 1) != 0;
+  ::SetForegroundWindow(m_frame);
+  TapKey(VK_CAPITAL);
+  LetProgramSettle(m_program);
+  const WindowReport report = Probe();
+  TapKey(VK_CAPITAL);  // back as it was
+  LetProgramSettle(m_program);
+  ASSERT_EQ(report.panes.size(), 6u);
+  EXPECT_EQ(report.panes[3].text, wasOn ? "" : "CAP");
 }
 
 TEST_F(Commands, WithAPictureLoaded) {

@@ -1,7 +1,7 @@
 #pragma once
 // The analysis's string-table messages.
 #include "platform/common/win32_base.h"
-#include "vellor/analysis/AnalysisResources.h"
+#include "vellor/resources/AnalysisResources.h"
 
 // The built-in text of message `id` (IDS_TOO_MANY_COLORS ...), null for an id not ours.
 const char* AnalysisMessageText(UINT id);

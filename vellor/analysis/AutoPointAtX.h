@@ -6,7 +6,7 @@
 #include "platform/common/win32_base.h"
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/MaskMap.h"
-#include "vellor/document/AxisCalibration.h"
+#include "vellor/geometry/AxisCalibration.h"
 
 constexpr char kValueOutOfRangeText[] = "Value is out of range!";
 

@@ -5,7 +5,7 @@
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/MaskMap.h"
 #include "vellor/analysis/TracedList.h"
-#include "vellor/document/AxisCalibration.h"
+#include "vellor/geometry/AxisCalibration.h"
 
 constexpr int kTraceStep = 15;
 

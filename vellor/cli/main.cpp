@@ -42,6 +42,12 @@ bool ReadScript(const char* name, std::string& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Messages go to standard error, and nothing is ever asked.
+  ConsoleUserInterface userInterface;
+  for (size_t i = 0; i < kProgramStringCount; ++i)
+    userInterface.RegisterString(kProgramStrings[i].id, kProgramStrings[i].text);
+  InstallUserInterface(&userInterface);
+
 #ifdef _WIN32
   // The same bytes as on every other system: LF line ends, no translation.
   _setmode(_fileno(stdout), _O_BINARY);
@@ -67,9 +73,6 @@ int main(int argc, char** argv) {
   } else if (!ParseCliArguments(words, commands, error)) {
     return UsageError(error);
   }
-
-  for (size_t i = 0; i < kProgramStringCount; ++i)
-    ConsoleRegisterString(kProgramStrings[i].id, kProgramStrings[i].text);
 
   CliSession session(stdout);
   for (const CliCommand& command : commands) {

@@ -2,7 +2,7 @@
 // Plot Axes Settings: the three reference pixels, the four reference values and the two Log
 // Axis boxes, each box usable only while both values of its axis are above 0.
 #include "platform/classlib/CDialog.h"
-#include "vellor/document/DocumentResources.h"
+#include "vellor/resources/DocumentResources.h"
 
 class CAxisSettingsDlg : public CDialog {
  public:

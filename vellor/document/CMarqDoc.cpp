@@ -2,7 +2,7 @@
 
 #include "platform/classlib/CCmdUI.h"
 #include "vellor/document/CRestrictXDlg.h"
-#include "vellor/document/DocumentResources.h"
+#include "vellor/resources/DocumentResources.h"
 #include "vellor/document/ViewHints.h"
 
 CString g_sessionPath;

@@ -15,10 +15,10 @@
 #include "vellor/analysis/MaskMap.h"
 #include "vellor/analysis/ProgressDlg.h"
 #include "vellor/analysis/TracedList.h"
-#include "vellor/document/AxisCalibration.h"
+#include "vellor/geometry/AxisCalibration.h"
 #include "vellor/document/CDataSet.h"
 #include "vellor/document/CDataSetList.h"
-#include "vellor/document/RegionOfInterest.h"
+#include "vellor/geometry/RegionOfInterest.h"
 
 class CArchive;
 class CAxisSettingsDlg;

@@ -1,7 +1,7 @@
 #pragma once
 // Origin X and Y: the plot values at the clicked origin.
 #include "platform/classlib/CDialog.h"
-#include "vellor/document/DocumentResources.h"
+#include "vellor/resources/DocumentResources.h"
 
 class COriginDlg : public CDialog {
  public:

@@ -2,7 +2,7 @@
 // Region of Interest: the rectangle of plot values and the Restrict Digitizing box, whose
 // state decides whether the four value fields can be edited.
 #include "platform/classlib/CDialog.h"
-#include "vellor/document/DocumentResources.h"
+#include "vellor/resources/DocumentResources.h"
 
 class CRegionDlg : public CDialog {
  public:

@@ -3,7 +3,7 @@
 // increment, and the Auto and Next buttons. It tells its document when it goes and deletes
 // itself.
 #include "platform/classlib/CDialog.h"
-#include "vellor/document/DocumentResources.h"
+#include "vellor/resources/DocumentResources.h"
 
 class CMarqDoc;
 

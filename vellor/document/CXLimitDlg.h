@@ -1,7 +1,7 @@
 #pragma once
 // X Axis Limit: the plot X value at the clicked X-axis limit.
 #include "platform/classlib/CDialog.h"
-#include "vellor/document/DocumentResources.h"
+#include "vellor/resources/DocumentResources.h"
 
 class CXLimitDlg : public CDialog {
  public:

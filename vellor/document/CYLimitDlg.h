@@ -1,7 +1,7 @@
 #pragma once
 // Y Axis Limit: the plot Y value at the clicked Y-axis limit.
 #include "platform/classlib/CDialog.h"
-#include "vellor/document/DocumentResources.h"
+#include "vellor/resources/DocumentResources.h"
 
 class CYLimitDlg : public CDialog {
  public:

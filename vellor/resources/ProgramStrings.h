@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "platform/common/win32_base.h"
-#include "vellor/analysis/AnalysisResources.h"
+#include "vellor/resources/AnalysisResources.h"
 
 #define IDS_DOCUMENT_STRING 2
 #define IDS_PROMPT_ORIGIN 3

@@ -7,7 +7,7 @@ function(vellor_program_resources target)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/resources)
   set(strings ${generated}/ProgramStrings.rc)
   set(headers ${VELLOR_RESOURCE_DIR}/ProgramStrings.h
-              ${PROJECT_SOURCE_DIR}/vellor/analysis/AnalysisResources.h)
+              ${PROJECT_SOURCE_DIR}/vellor/resources/AnalysisResources.h)
   add_custom_command(
     OUTPUT ${strings}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}

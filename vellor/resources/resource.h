@@ -2,8 +2,8 @@
 // Resource ids of the program, for the code and the resource script (nothing but #define
 // lines and the includes of other such files).
 #include "platform/classlib/windows/FrameworkIds.h"
-#include "vellor/analysis/AnalysisResources.h"
-#include "vellor/document/DocumentResources.h"
+#include "vellor/resources/AnalysisResources.h"
+#include "vellor/resources/DocumentResources.h"
 
 // Menu, accelerators, tool bar, tool-bar bitmap, icon and document string of the main frame.
 #define IDR_MAINFRAME 2

@@ -1,6 +1,6 @@
 #include "vellor/shell/CProgressWindow.h"
 
-#include "vellor/analysis/AnalysisResources.h"
+#include "vellor/resources/AnalysisResources.h"
 
 CProgressWindow::~CProgressWindow() { Close(); }
 

@@ -2,9 +2,6 @@
 
 #include <string>
 
-const char kGridClassKey[] = "CLSID\\{6C2E5B10-3D47-4A9E-9F21-0B7D4C8E1A53}";
-const char kGridLibraryName[] = "tessel.dll";
-
 namespace {
 
 std::string ProgramFolder() {
@@ -41,13 +38,4 @@ HMODULE LoadGridLibrary() {
       return library;
   }
   return nullptr;
-}
-
-BOOL RegisterGridLibrary(HMODULE library) {
-  using EntryPoint = HRESULT(STDAPICALLTYPE*)();
-  auto registerServer = reinterpret_cast<EntryPoint>(
-      reinterpret_cast<void*>(::GetProcAddress(library, "DllRegisterServer")));
-  if (!registerServer) return FALSE;
-  registerServer();
-  return TRUE;
 }

@@ -8,7 +8,7 @@
 #include "vellor/raster/Dib.h"
 #include "vellor/raster/DrawDib.h"
 
-BEGIN_MESSAGE_MAP(ZOutView, CView)
+BEGIN_MESSAGE_MAP(ZOutView, CViewWindow)
   ON_WM_SIZE()
 END_MESSAGE_MAP()
 

@@ -1,11 +1,11 @@
 #pragma once
 // The overview: the whole picture fitted into the pane, proportions kept, in black and white.
-#include "platform/classlib/CView.h"
+#include "platform/classlib/windows/CViewWindow.h"
 #include "platform/classlib/windows/CBitmap.h"
 
 class CMarqDoc;
 
-class ZOutView : public CView {
+class ZOutView : public CViewWindow {
  public:
   CMarqDoc* GetDocument() const;
 

@@ -4,11 +4,11 @@
 
 class CDocTemplate;
 class CDocument;
-class CView;
+class CViewWindow;
 
 // Makes a new view object; the window is created afterwards, and the view deletes itself when
 // its window goes.
-using ViewFactory = std::function<CView*()>;
+using ViewFactory = std::function<CViewWindow*()>;
 
 struct CCreateContext {
   CDocument* m_pDocument = nullptr;

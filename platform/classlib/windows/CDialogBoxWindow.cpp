@@ -5,9 +5,24 @@
 #include "platform/classlib/windows/CWinApp.h"
 #include "platform/classlib/windows/CWnd.h"
 
+HWND DialogHwnd(const CDialog& dialog) {
+  const auto* window = dynamic_cast<const CDialogBoxWindow*>(dialog.GetWindow());
+  return window ? window->GetHwnd() : nullptr;
+}
+
+namespace {
+
+// A dialog that is also one of our windows (a class of the window side) is bound to its HWND.
+CWnd* WindowObjectOf(CDialog& dialog) { return dynamic_cast<CWnd*>(&dialog); }
+
+}  // namespace
+
 HWND DialogOwnerOf(CCmdTarget* parent) {
   if (auto* wnd = dynamic_cast<CWnd*>(parent)) {
     if (wnd->m_hWnd) return wnd->m_hWnd;
+  }
+  if (auto* dialog = dynamic_cast<CDialog*>(parent)) {
+    if (HWND hDlg = DialogHwnd(*dialog)) return hDlg;
   }
   if (HWND active = ::GetActiveWindow()) return active;
   CWnd* main = AfxGetMainWnd();
@@ -19,7 +34,7 @@ CDialogBoxWindow::~CDialogBoxWindow() {
   const HWND hWnd = m_hWnd;
   m_hWnd = nullptr;
   ::SetWindowLongPtrA(hWnd, DWLP_USER, 0);
-  m_dialog.Detach();
+  if (CWnd* wnd = WindowObjectOf(m_dialog)) wnd->Detach();
   if (!m_modal) ::DestroyWindow(hWnd);
 }
 
@@ -73,7 +88,7 @@ INT_PTR CDialogBoxWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CDialogBoxWindow::OnWindowGone() {
   ::SetWindowLongPtrA(m_hWnd, DWLP_USER, 0);
   m_hWnd = nullptr;
-  m_dialog.Detach();
+  if (CWnd* wnd = WindowObjectOf(m_dialog)) wnd->Detach();
   if (!m_modal) m_dialog.DestroyWindow();  // deletes this object
 }
 
@@ -82,7 +97,7 @@ INT_PTR CALLBACK CDialogBoxWindow::Procedure(HWND hDlg, UINT message, WPARAM wPa
     auto* self = reinterpret_cast<CDialogBoxWindow*>(lParam);
     self->m_hWnd = hDlg;
     ::SetWindowLongPtrA(hDlg, DWLP_USER, lParam);
-    self->m_dialog.Attach(hDlg);
+    if (CWnd* wnd = WindowObjectOf(self->m_dialog)) wnd->Attach(hDlg);
     return self->m_dialog.HandleInitDialog();
   }
   auto* self = reinterpret_cast<CDialogBoxWindow*>(::GetWindowLongPtrA(hDlg, DWLP_USER));

@@ -40,3 +40,6 @@ class CDialogBoxWindow : public CDialogWindow {
 // The window that owns a dialog of `parent`: the parent's own, else the window the user works
 // in, else the main window.
 HWND DialogOwnerOf(CCmdTarget* parent);
+
+// The system's window of `dialog` while it has one, else null.
+HWND DialogHwnd(const CDialog& dialog);

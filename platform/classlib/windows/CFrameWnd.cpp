@@ -4,7 +4,7 @@
 
 #include "platform/classlib/CCmdUI.h"
 #include "platform/classlib/CDocument.h"
-#include "platform/classlib/CView.h"
+#include "platform/classlib/windows/CViewWindow.h"
 #include "platform/classlib/UserInterface.h"
 #include "platform/classlib/windows/CControlBar.h"
 #include "platform/classlib/windows/CMenuCmdUI.h"
@@ -97,7 +97,8 @@ void CFrameWnd::OnUpdateFrameTitle() {
 
 void CFrameWnd::SetActiveView(CView* view, BOOL notify) {
   m_pActiveView = view;
-  if (view && notify && view->m_hWnd && ::GetFocus() != view->m_hWnd) ::SetFocus(view->m_hWnd);
+  const HWND hWnd = ViewHwnd(view);
+  if (notify && hWnd && ::GetFocus() != hWnd) ::SetFocus(hWnd);
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const {
@@ -276,7 +277,7 @@ BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) {
 }
 
 CWnd* CFrameWnd::CreateView(CCreateContext* context, UINT id) {
-  CView* view = context->m_makeView();
+  CViewWindow* view = context->m_makeView();
   if (!view) return nullptr;
   const RECT none = {0, 0, 0, 0};
   // A view whose window cannot be made has deleted itself.
@@ -309,7 +310,7 @@ void CFrameWnd::OnSize(UINT type, int cx, int cy) {
 }
 
 void CFrameWnd::OnSetFocus() {
-  if (m_pActiveView && m_pActiveView->m_hWnd) ::SetFocus(m_pActiveView->m_hWnd);
+  if (const HWND hWnd = ViewHwnd(m_pActiveView)) ::SetFocus(hWnd);
 }
 
 void CFrameWnd::OnInitMenuPopup(HMENU popup, UINT index, BOOL systemMenu) {

@@ -3,7 +3,7 @@
 #include "platform/classlib/windows/CDC.h"
 #include "platform/classlib/windows/WindowMessages.h"
 
-BEGIN_MESSAGE_MAP(CScrollView, CView)
+BEGIN_MESSAGE_MAP(CScrollView, CViewWindow)
   ON_WM_SIZE()
   ON_WM_HSCROLL()
   ON_WM_VSCROLL()

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/classlib/CView.h"
+#include "platform/classlib/windows/CViewWindow.h"
 
 // A view larger than its window: scroll bars, and drawing moved by the scroll position. The
 // mapping is plain pixels (MM_TEXT), so logical and device units are the same.
-class CScrollView : public CView {
+class CScrollView : public CViewWindow {
  public:
   // The extent of the view; a page defaults to a tenth of the extent and a line to a tenth of
   // a page.

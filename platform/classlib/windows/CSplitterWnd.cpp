@@ -1,6 +1,6 @@
 #include "platform/classlib/windows/CSplitterWnd.h"
 
-#include "platform/classlib/CView.h"
+#include "platform/classlib/windows/CViewWindow.h"
 #include "platform/classlib/windows/CFrameWnd.h"
 #include "platform/classlib/windows/WindowMessages.h"
 
@@ -37,7 +37,7 @@ BOOL CSplitterWnd::CreateView(int row, int column, const ViewFactory& viewClass,
                               CCreateContext* context) {
   if (row < 0 || row >= GetRowCount() || column < 0 || column >= GetColumnCount() || !viewClass)
     return FALSE;
-  CView* view = viewClass();
+  CViewWindow* view = viewClass();
   if (!view) return FALSE;
   const RECT none = {0, 0, 0, 0};
   // A view whose window cannot be made has deleted itself.

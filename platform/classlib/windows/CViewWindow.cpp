@@ -28,17 +28,28 @@ BOOL CViewWindow::PreCreateWindow(CREATESTRUCTA& cs) {
   return cs.lpszClass != nullptr;
 }
 
+HWND ViewHwnd(const CView* view) {
+  const auto* window = dynamic_cast<const CViewWindow*>(view);
+  return window ? window->m_hWnd : nullptr;
+}
+
+void CViewWindow::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+  (void)pSender;
+  (void)lHint;
+  (void)pHint;
+  if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
 int CViewWindow::OnCreate(LPCREATESTRUCT cs) {
   // The document learns of its view as the window comes.
   auto* context = static_cast<CCreateContext*>(cs->lpCreateParams);
-  auto* view = dynamic_cast<CView*>(this);
-  if (context && context->m_pDocument && view) context->m_pDocument->AddView(view);
+  if (context && context->m_pDocument) context->m_pDocument->AddView(this);
   return 0;
 }
 
 void CViewWindow::OnDestroy() {
   CFrameWnd* frame = GetParentFrame();
-  if (frame && frame->GetActiveView() == dynamic_cast<CView*>(this)) frame->SetActiveView(nullptr, FALSE);
+  if (frame && frame->GetActiveView() == this) frame->SetActiveView(nullptr, FALSE);
 }
 
 void CViewWindow::OnPaint() {
@@ -51,7 +62,7 @@ int CViewWindow::OnMouseActivate(HWND topLevel, UINT hitTest, UINT message) {
   const int result = static_cast<int>(
       DefWindowProc(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(topLevel), MAKELPARAM(hitTest, message)));
   if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT) return result;
-  if (CFrameWnd* frame = GetParentFrame()) frame->SetActiveView(dynamic_cast<CView*>(this));
+  if (CFrameWnd* frame = GetParentFrame()) frame->SetActiveView(this);
   return result;
 }
 
@@ -85,13 +96,13 @@ CView* NeighbourPane(CView* view, bool next) {
 }  // namespace
 
 void CViewWindow::OnNextPane(UINT id) {
-  CView* target = NeighbourPane(dynamic_cast<CView*>(this), id == ID_NEXT_PANE);
+  CView* target = NeighbourPane(this, id == ID_NEXT_PANE);
   CFrameWnd* frame = GetParentFrame();
   if (target && frame) frame->SetActiveView(target);
 }
 
 void CViewWindow::OnUpdateNextPane(CCmdUI* state) {
-  state->Enable(NeighbourPane(dynamic_cast<CView*>(this), true) != nullptr);
+  state->Enable(NeighbourPane(this, true) != nullptr);
 }
 
 void CViewWindow::PostNcDestroy() {

@@ -1,13 +1,17 @@
 #pragma once
+#include "platform/classlib/CView.h"
 #include "platform/classlib/windows/CWnd.h"
 
 class CDC;
 
-// The window of a view (the base of CView in the Windows build): painting through OnDraw,
+// A view that is a window (the base of every view on screen): painting through OnDraw,
 // activation by a click, the frame's next and previous pane commands. A view lives as long as
 // its window and deletes itself when the window goes.
-class CViewWindow : public CWnd {
+class CViewWindow : public CWnd, public CView {
  public:
+  // Repaints the whole view.
+  void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+
   // Draws the view; painting, printing or a test's memory context.
   virtual void OnDraw(CDC* pDC) { (void)pDC; }
   // Sets up a context for drawing: scrolling views move the origin.
@@ -28,3 +32,6 @@ class CViewWindow : public CWnd {
 
   DECLARE_MESSAGE_MAP()
 };
+
+// The window of `view` when it is a view on screen, else null.
+HWND ViewHwnd(const CView* view);

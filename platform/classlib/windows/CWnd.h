@@ -4,8 +4,9 @@
 
 // A window of ours: the object lives as long as its HWND and receives its messages through the
 // message map; what no map handles goes to the default window procedure. Windows of the
-// system's classes (common controls) take part by being subclassed.
-class CWnd : public CCmdTarget {
+// system's classes (common controls) take part by being subclassed. A view's window is also a
+// CView, with one command target for both (hence the virtual base).
+class CWnd : public virtual CCmdTarget {
  public:
   CWnd() = default;
   ~CWnd() override;

@@ -3,8 +3,10 @@
 
 #include "platform/classlib/CDialog.h"
 #include "platform/classlib/windows/CDialogBoxWindow.h"
+#include "platform/classlib/windows/CWnd.h"
+#include "platform/classlib/windows/Win32UserInterface.h"
 
-int RunModalDialog(CDialog& dialog) {
+int Win32UserInterface::RunModalDialog(CDialog& dialog) {
   auto window = std::make_unique<CDialogBoxWindow>(dialog, true);
   CDialogBoxWindow* created = window.get();
   dialog.AttachWindow(std::move(window));
@@ -16,12 +18,13 @@ int RunModalDialog(CDialog& dialog) {
   return static_cast<int>(result);
 }
 
-BOOL CreateModelessDialog(CDialog& dialog) {
+BOOL Win32UserInterface::CreateModelessDialog(CDialog& dialog) {
   auto window = std::make_unique<CDialogBoxWindow>(dialog, false);
   CDialogBoxWindow* created = window.get();
   dialog.AttachWindow(std::move(window));
   HWND parent = nullptr;
   if (auto* wnd = dynamic_cast<CWnd*>(dialog.GetParentTarget())) parent = wnd->m_hWnd;
+  else if (auto* owner = dynamic_cast<CDialog*>(dialog.GetParentTarget())) parent = DialogHwnd(*owner);
   const HWND hDlg = ::CreateDialogParamA(::GetModuleHandleA(nullptr),
                                          MAKEINTRESOURCEA(dialog.GetTemplateId()), parent,
                                          &CDialogBoxWindow::Procedure,

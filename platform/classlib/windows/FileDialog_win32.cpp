@@ -6,8 +6,9 @@
 
 #include "platform/classlib/CFileDialog.h"
 #include "platform/classlib/windows/CDialogBoxWindow.h"
+#include "platform/classlib/windows/Win32UserInterface.h"
 
-int RunFileDialog(CFileDialog& dialog) {
+int Win32UserInterface::RunFileDialog(CFileDialog& dialog) {
   // "description|pattern|...||" becomes the system's "description\0pattern\0...\0\0".
   std::vector<char> filter(dialog.m_strFilter.GetString(),
                            dialog.m_strFilter.GetString() + dialog.m_strFilter.GetLength());

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/classlib/HostMessagePump.h"
-#include "platform/classlib/TestUserInterface.h"
+#include "tests/support/HostMessagePump.h"
+#include "tests/support/TestUserInterface.h"
 #include "tests/host/analysis/DibBytes.h"
 #include "vellor/analysis/BuildColorMap.h"
 #include "vellor/analysis/ColorMap.h"
-#include "vellor/analysis/TestProgressDlg.h"
+#include "tests/support/TestProgressDlg.h"
 
 class AnalysisTest : public ::testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/common/win32_base.h"
+#include "tests/support/TestDib.h"
 
 struct DibFields {
   int32_t width = 1;
@@ -26,25 +27,13 @@ inline void Put32(std::vector<BYTE>& out, size_t at, uint32_t v) {
 
 // Header, a zero colour table of the size the header implies, then `bits`.
 inline std::vector<BYTE> MakeDib(const DibFields& fields, const std::vector<BYTE>& bits) {
-  const size_t headerSize = fields.coreHeader ? 12 : 40;
-  size_t colors = fields.colorsUsed;
-  if (colors == 0 && fields.bitCount <= 8) colors = size_t{1} << fields.bitCount;
-  const size_t table = colors * (fields.coreHeader ? 3 : 4);
-  std::vector<BYTE> dib(headerSize + table, 0);
-  Put32(dib, 0, static_cast<uint32_t>(headerSize));
-  if (fields.coreHeader) {
-    Put16(dib, 4, static_cast<uint16_t>(fields.width));
-    Put16(dib, 6, static_cast<uint16_t>(fields.height));
-    Put16(dib, 8, 1);
-    Put16(dib, 10, fields.bitCount);
-  } else {
-    Put32(dib, 4, static_cast<uint32_t>(fields.width));
-    Put32(dib, 8, static_cast<uint32_t>(fields.height));
-    Put16(dib, 12, 1);
-    Put16(dib, 14, fields.bitCount);
-    Put32(dib, 16, fields.compression);
-    Put32(dib, 32, fields.colorsUsed);
-  }
-  dib.insert(dib.end(), bits.begin(), bits.end());
-  return dib;
+  TestDib dib;
+  dib.width = fields.width;
+  dib.height = fields.height;
+  dib.bitCount = fields.bitCount;
+  dib.compression = fields.compression;
+  dib.colorsUsed = fields.colorsUsed;
+  dib.coreHeader = fields.coreHeader;
+  dib.bits = bits;
+  return dib.Bytes();
 }

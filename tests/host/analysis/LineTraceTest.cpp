@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/classlib/TestUserInterface.h"
+#include "tests/support/TestUserInterface.h"
 #include "tests/host/analysis/AnalysisFixture.h"
 #include "vellor/analysis/LineTrace.h"
 

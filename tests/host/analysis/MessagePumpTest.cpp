@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/classlib/HostMessagePump.h"
+#include "tests/support/HostMessagePump.h"
 #include "platform/classlib/MessagePump.h"
 #include "vellor/analysis/PumpMessages.h"
-#include "vellor/analysis/TestProgressDlg.h"
+#include "tests/support/TestProgressDlg.h"
 
 namespace {
 

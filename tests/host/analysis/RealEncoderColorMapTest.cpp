@@ -8,7 +8,7 @@
 #include "platform/classlib/CFile.h"
 #include "tests/host/analysis/AnalysisFixture.h"
 #include "tests/host/raster/NetpbmText.h"
-#include "vellor/analysis/AnalysisResources.h"
+#include "vellor/resources/AnalysisResources.h"
 #include "vellor/raster/BmpReader.h"
 #include "vellor/raster/Dib.h"
 #include "vellor/raster/DibSizeCheck.h"

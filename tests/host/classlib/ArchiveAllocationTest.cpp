@@ -12,16 +12,18 @@ namespace {
 size_t g_largestRequest = 0;
 }
 
-void* operator new(size_t size) {
+// Out of line, both halves: inlined into new and delete expressions, an optimising GCC sees
+// malloc() and free() there and takes them for a mismatched pair.
+[[gnu::noinline]] void* operator new(size_t size) {
   if (size > g_largestRequest) g_largestRequest = size;
   if (void* block = std::malloc(size ? size : 1)) return block;
   throw std::bad_alloc();
 }
-void* operator new[](size_t size) { return operator new(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, size_t) noexcept { std::free(block); }
-void operator delete[](void* block, size_t) noexcept { std::free(block); }
+[[gnu::noinline]] void* operator new[](size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete[](void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, size_t) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete[](void* block, size_t) noexcept { std::free(block); }
 
 namespace {
 

@@ -1,8 +1,10 @@
 // The scripted user interface that document tests rely on.
 #include <gtest/gtest.h>
 
-#include "platform/classlib/TestUserInterface.h"
+#include "platform/classlib/ConsoleUserInterface.h"
+#include "platform/classlib/MessagePump.h"
 #include "platform/classlib/UserInterface.h"
+#include "tests/support/TestUserInterface.h"
 
 class UserInterfaceTest : public ::testing::Test {
  protected:
@@ -67,4 +69,35 @@ TEST_F(UserInterfaceTest, WaitCursorNestsAndIsRemovedOnEveryWayOut) {
   }
   EXPECT_EQ(ui.WaitCursorDepth(), 0);
   EXPECT_EQ(ui.WaitCursorShows(), 2);
+}
+
+// What reaches the user goes to the installed interface, and only to it; a program that
+// installed none stops with a message saying so instead of running without a user.
+TEST(InstalledUserInterfaceTest, CallsGoToTheInstalledInterface) {
+  TestUserInterface& test = TestUserInterface::Instance();
+  test.Reset();
+  ConsoleUserInterface console;
+  console.RegisterString(kAppTitleStringId, "Console");
+  InstallUserInterface(&console);
+  const int answer = AfxMessageBox("to standard error", MB_YESNO);
+  CString title = AfxGetAppName();
+  { CWaitCursor wait; }
+  InstallUserInterface(&test);
+
+  EXPECT_EQ(answer, IDNO);
+  EXPECT_EQ(title, "Console");
+  EXPECT_EQ(console.MessageCount(), 1);
+  EXPECT_TRUE(test.MessageBoxes().empty());
+  EXPECT_EQ(test.WaitCursorShows(), 0);
+}
+
+TEST(InstalledUserInterfaceDeathTest, NoneInstalledIsAClearError) {
+  const auto withoutInterface = [](auto call) {
+    InstallUserInterface(nullptr);
+    call();
+  };
+  EXPECT_DEATH(withoutInterface([] { AfxMessageBox("x"); }), "no user interface is installed");
+  EXPECT_DEATH(withoutInterface([] { CWaitCursor wait; }), "no user interface is installed");
+  EXPECT_DEATH(withoutInterface([] { PumpPendingMessages(); }), "no user interface is installed");
+  EXPECT_EQ(&InstalledUserInterface(), &TestUserInterface::Instance());
 }

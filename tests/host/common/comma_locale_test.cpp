@@ -22,7 +22,8 @@ protected:
             }
         }
         std::setlocale(LC_ALL, saved_.c_str());
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+        // scripts/test makes one (localedef de_DE.UTF-8 into LOCPATH).
+        FAIL() << "no locale with a decimal comma is installed";
     }
     void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
 

@@ -1,6 +1,6 @@
 // The document's side of the colour map, the erase mask and the assisted digitizing.
 #include "tests/host/document/DocumentTestSupport.h"
-#include "vellor/analysis/TestProgressDlg.h"
+#include "tests/support/TestProgressDlg.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/classlib/CDocument.h"
 #include "platform/classlib/CSingleDocTemplate.h"
 #include "platform/classlib/CView.h"
-#include "platform/classlib/TestDialogs.h"
-#include "platform/classlib/TestUserInterface.h"
+#include "tests/support/TestDialogs.h"
+#include "tests/support/TestUserInterface.h"
 
 namespace {
 

@@ -17,12 +17,13 @@
 #include <unistd.h>
 
 #include "platform/classlib/CView.h"
-#include "platform/classlib/HostMessagePump.h"
-#include "platform/classlib/TestDialogs.h"
-#include "platform/classlib/TestUserInterface.h"
+#include "tests/support/HostMessagePump.h"
+#include "tests/support/TestDib.h"
+#include "tests/support/TestDialogs.h"
+#include "tests/support/TestUserInterface.h"
 #include "vellor/document/CCalibratingView.h"
 #include "vellor/document/CMarqDoc.h"
-#include "vellor/document/DocumentResources.h"
+#include "vellor/resources/DocumentResources.h"
 #include "vellor/resources/ProgramStrings.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -100,41 +101,29 @@ inline uint32_t Get32(const Bytes& bytes, size_t at) {
 // pixels (column, row from the top) that are black.
 inline Bytes MakeDib8(int32_t width, int32_t height, const std::vector<POINT>& ink = {},
                       int32_t headerHeight = 0) {
-  const size_t stride = (static_cast<size_t>(width) + 3) / 4 * 4;
-  Bytes dib(40 + 8 + stride * static_cast<size_t>(height), 0);
-  Put32(dib, 0, 40);
-  Put32(dib, 4, static_cast<uint32_t>(width));
-  Put32(dib, 8, static_cast<uint32_t>(headerHeight ? headerHeight : height));
-  dib[12] = 1;
-  dib[14] = 8;
-  Put32(dib, 32, 2);
-  dib[40] = dib[41] = dib[42] = 255;  // colour 0: white
-  for (const POINT& p : ink) dib[48 + stride * static_cast<size_t>(height - 1 - p.y) + static_cast<size_t>(p.x)] = 1;
-  return dib;
+  TestDib dib;
+  dib.width = width;
+  dib.height = height;
+  dib.colorsUsed = 2;
+  dib.colors = {{255, 255, 255, 0}, {0, 0, 0, 0}};
+  dib.ZeroBits();
+  for (const POINT& p : ink) dib.SetIndex(p.x, p.y, 1);
+  if (headerHeight) dib.height = headerHeight;
+  return dib.Bytes();
 }
 
 // A 24-bit packed DIB, all white.
 inline Bytes MakeDib24(int32_t width, int32_t height) {
-  const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
-  Bytes dib(40 + stride * static_cast<size_t>(height), 0xFF);
-  std::memset(dib.data(), 0, 40);
-  Put32(dib, 0, 40);
-  Put32(dib, 4, static_cast<uint32_t>(width));
-  Put32(dib, 8, static_cast<uint32_t>(height));
-  dib[12] = 1;
-  dib[14] = 24;
-  return dib;
+  TestDib dib;
+  dib.width = width;
+  dib.height = height;
+  dib.bitCount = 24;
+  dib.bits.assign(dib.Stride() * dib.Rows(), 0xFF);
+  return dib.Bytes();
 }
 
 // A BMP file: the 14-byte file header, then the packed DIB.
-inline Bytes BmpFile(const Bytes& dib) {
-  Bytes file(14, 0);
-  file[0] = 'B';
-  file[1] = 'M';
-  Put32(file, 2, static_cast<uint32_t>(14 + dib.size()));
-  file.insert(file.end(), dib.begin(), dib.end());
-  return file;
-}
+inline Bytes BmpFile(const Bytes& dib) { return TestBmpFile(dib, 0); }
 
 inline HGLOBAL GlobalFromBytes(const Bytes& bytes) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes.size());

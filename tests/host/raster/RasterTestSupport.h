@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/common/win32_base.h"
+#include "tests/support/TestDib.h"
 
 using Bytes = std::vector<BYTE>;
 
@@ -29,27 +30,22 @@ inline Bytes Truncated(Bytes bytes, size_t count) {
 
 inline Bytes InfoHeader(int32_t width, int32_t height, uint16_t bitCount, uint32_t colorsUsed = 0,
                         uint32_t compression = 0) {
-  Bytes bytes;
-  Put32(bytes, 40);
-  Put32(bytes, static_cast<uint32_t>(width));
-  Put32(bytes, static_cast<uint32_t>(height));
-  Put16(bytes, 1);
-  Put16(bytes, bitCount);
-  Put32(bytes, compression);
-  for (int i = 0; i < 3; ++i) Put32(bytes, 0);  // image size, resolutions
-  Put32(bytes, colorsUsed);
-  Put32(bytes, 0);
-  return bytes;
+  TestDib dib;
+  dib.width = width;
+  dib.height = height;
+  dib.bitCount = bitCount;
+  dib.colorsUsed = colorsUsed;
+  dib.compression = compression;
+  return dib.Header();
 }
 
 inline Bytes CoreHeader(uint16_t width, uint16_t height, uint16_t bitCount) {
-  Bytes bytes;
-  Put32(bytes, 12);
-  Put16(bytes, width);
-  Put16(bytes, height);
-  Put16(bytes, 1);
-  Put16(bytes, bitCount);
-  return bytes;
+  TestDib dib;
+  dib.width = width;
+  dib.height = height;
+  dib.bitCount = bitCount;
+  dib.coreHeader = true;
+  return dib.Header();
 }
 
 // Entry i of a colour table: blue i, green 255 - i, red i ^ 0x5A, and 0 after an information
@@ -69,14 +65,7 @@ inline Bytes ColorTable(int count, int entrySize) {
 }
 
 // A BMP file: the 14-byte file header (bits offset as given) and the packed DIB.
-inline Bytes BmpFile(const Bytes& dib, uint32_t bitsOffset = 0) {
-  Bytes bytes{'B', 'M'};
-  Put32(bytes, static_cast<uint32_t>(14 + dib.size()));
-  Put32(bytes, 0);
-  Put32(bytes, bitsOffset);
-  Append(bytes, dib);
-  return bytes;
-}
+inline Bytes BmpFile(const Bytes& dib, uint32_t bitsOffset = 0) { return TestBmpFile(dib, bitsOffset); }
 
 // A global block that frees itself; holds exactly the given bytes.
 class OwnedGlobal {

@@ -9,6 +9,7 @@
 #include "platform/classlib/CPalette.h"
 #include "tests/host/raster/NetpbmText.h"
 #include "tests/host/raster/RasterTestSupport.h"
+#include "tests/support/RunLengthReference.h"
 #include "vellor/raster/BmpReader.h"
 #include "vellor/raster/Dib.h"
 #include "vellor/raster/DibPalette.h"
@@ -34,6 +35,12 @@ HGLOBAL ReadPicture(const std::string& path) {
   return ReadBmpFile(file);
 }
 
+SourceColor PaletteColor(const CPalette& palette, int index) {
+  PALETTEENTRY entry{};
+  if (palette.GetEntries(static_cast<UINT>(index), 1, &entry) != 1) return {1, 2, 3};
+  return {entry.peRed, entry.peGreen, entry.peBlue};
+}
+
 // The colour of pixel (x, y), top row 0, of an uncompressed picture: through the palette for a
 // palette picture, from the bits for a true-colour one.
 SourceColor PixelColor(const Bytes& dib, const DibLayout& layout, const CPalette& palette, int x,
@@ -54,9 +61,7 @@ SourceColor PixelColor(const Bytes& dib, const DibLayout& layout, const CPalette
       index = row[x];
       break;
   }
-  PALETTEENTRY entry{};
-  if (palette.GetEntries(static_cast<UINT>(index), 1, &entry) != 1) return {1, 2, 3};
-  return {entry.peRed, entry.peGreen, entry.peBlue};
+  return PaletteColor(palette, index);
 }
 
 class RealEncoderFixtureTest : public ::testing::TestWithParam<Fixture> {};
@@ -86,11 +91,21 @@ TEST_P(RealEncoderFixtureTest, LoadsWithTheEncodersSizeColoursAndPixels) {
   EXPECT_EQ(palette.GetEntryCount(), f.colorCount);
 
   if (f.compression != BI_RGB) {
-    // Run-length bits are decoded by the colour map and by the system; here they must at least
-    // end with the end-of-bitmap code, before the file header's 14 bytes of padding.
+    // Run-length bits, decoded by the plain rules: they end with the end-of-bitmap code, before
+    // the file header's 14 bytes of padding, and give the source's pixels.
     ASSERT_GE(dib.size(), layout.bitsOffset + 16);
     EXPECT_EQ(dib[dib.size() - 16], 0);
     EXPECT_EQ(dib[dib.size() - 15], 1);
+    const std::vector<BYTE> bits(dib.begin() + layout.bitsOffset, dib.end() - 14);
+    const std::vector<std::vector<int>> indices =
+        ReferenceRuns(bits, source.width, source.height, f.compression == BI_RLE4);
+    for (int y = 0; y < source.height; ++y)
+      for (int x = 0; x < source.width; ++x) {
+        const SourceColor got = PaletteColor(palette, indices[y][x]);
+        const SourceColor& want = source.At(x, y);
+        EXPECT_TRUE(got == want) << f.picture << " (" << x << ", " << y << "): " << int(got.red)
+                                 << " " << int(got.green) << " " << int(got.blue);
+      }
     return;
   }
   ASSERT_LE(layout.bitsOffset + DibRowStride(width, layout.bitCount) * static_cast<size_t>(height),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/classlib/MessagePump.h"
+#include "tests/support/TestDib.h"
 #include "vellor/analysis/BuildColorMap.h"
 
 namespace {
@@ -80,17 +81,13 @@ TEST_F(Win32PumpTest, NoQuitRequestNoQuitPosted) {
 TEST_F(Win32PumpTest, ColorMapBuildKeepsTheQuitRequest) {
   const int width = 5;
   const int height = 3;
-  std::vector<BYTE> dib(40 + 256 * 4 + 8 * height, 0);
-  BITMAPINFOHEADER header = {};
-  header.biSize = 40;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = 8;
-  memcpy(dib.data(), &header, sizeof header);
-  BYTE* bits = dib.data() + 40 + 256 * 4;
-  for (int n = 0; n < height; ++n)
-    for (int x = 0; x < width; ++x) bits[n * 8 + x] = static_cast<BYTE>(n == 0 && x == 4 ? 9 : 2);
+  TestDib picture;
+  picture.width = width;
+  picture.height = height;
+  picture.ZeroBits();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.SetIndex(x, y, y == height - 1 && x == 4 ? 9 : 2);
+  const std::vector<BYTE> dib = picture.Bytes();
 
   PostMessageA(m_window, WM_APP, 11, 0);
   PostQuitMessage(3);

@@ -5,7 +5,7 @@
 #include <commctrl.h>
 
 #include "platform/classlib/CDocument.h"
-#include "platform/classlib/CView.h"
+#include "platform/classlib/windows/CViewWindow.h"
 #include "platform/classlib/windows/CClientDC.h"
 #include "platform/classlib/windows/CFrameWnd.h"
 #include "platform/classlib/windows/CScrollView.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class PlainView : public CView {};
+class PlainView : public CViewWindow {};
 
 class ScrollingView : public CScrollView {};
 

@@ -10,7 +10,7 @@
 
 #include "platform/classlib/CCmdUI.h"
 #include "platform/classlib/CDocument.h"
-#include "platform/classlib/CView.h"
+#include "platform/classlib/windows/CViewWindow.h"
 #include "platform/classlib/windows/CFrameWnd.h"
 #include "platform/classlib/windows/CStatusBar.h"
 #include "platform/classlib/windows/CToolBar.h"
@@ -52,12 +52,12 @@ BEGIN_MESSAGE_MAP(RoutingDocument, CDocument)
   ON_UPDATE_COMMAND_UI(ID_TEST_CHECKED, OnUpdateChecked)
 END_MESSAGE_MAP()
 
-class RoutingView : public CView {
+class RoutingView : public CViewWindow {
  protected:
   void OnViewCommand() { g_handled.push_back("view"); }
   DECLARE_MESSAGE_MAP()
 };
-BEGIN_MESSAGE_MAP(RoutingView, CView)
+BEGIN_MESSAGE_MAP(RoutingView, CViewWindow)
   ON_COMMAND(ID_TEST_VIEW_COMMAND, OnViewCommand)
 END_MESSAGE_MAP()
 

@@ -4,6 +4,8 @@
 
 #include "platform/classlib/CDataExchange.h"
 #include "platform/classlib/CDialog.h"
+#include "platform/classlib/windows/CDialogBoxWindow.h"
+#include "platform/classlib/windows/CWnd.h"
 #include "platform/classlib/windows/DialogColors.h"
 #include "tests/wine/shell/ModalScript.h"
 #include "tests/wine/shell/shell_test_resources.h"
@@ -101,7 +103,7 @@ TEST(DialogExchange, ModelessDialogGoesWithItsWindowOrWithItsOwner) {
                                  ::GetModuleHandleA(nullptr), nullptr);
   ExchangeDialog closedByProgram;
   ASSERT_TRUE(CreateModelessDialog(closedByProgram));
-  HWND first = closedByProgram.GetSafeHwnd();
+  HWND first = DialogHwnd(closedByProgram);
   ASSERT_TRUE(::IsWindow(first));
   EXPECT_EQ(ItemText(first, IDC_TEST_COUNT), "7");
   EXPECT_TRUE(closedByProgram.DestroyWindow());
@@ -117,7 +119,7 @@ TEST(DialogExchange, ModelessDialogGoesWithItsWindowOrWithItsOwner) {
     CWnd m_owner;
   } owned(owner);
   ASSERT_TRUE(owned.Create(IDD_EXCHANGE_TEST, &owned.m_owner));
-  HWND second = owned.GetSafeHwnd();
+  HWND second = DialogHwnd(owned);
   ::DestroyWindow(owner);
   EXPECT_FALSE(::IsWindow(second));
   EXPECT_EQ(owned.m_destroyed, 1);
@@ -129,7 +131,7 @@ TEST(DialogColours, DialogsAndMessageBoxesPaintGreyWithBlackText) {
   InstallDialogColors(RGB(192, 192, 192), RGB(0, 0, 0));
   ExchangeDialog dialog;
   ASSERT_TRUE(CreateModelessDialog(dialog));
-  HWND hDlg = dialog.GetSafeHwnd();
+  HWND hDlg = DialogHwnd(dialog);
   HDC dc = ::GetDC(hDlg);
   struct Case {
     UINT message;

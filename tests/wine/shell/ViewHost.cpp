@@ -2,47 +2,39 @@
 
 #include <cstring>
 
+#include "tests/support/TestDib.h"
 #include "vellor/document/ViewHints.h"
 
-HGLOBAL MakePicture(LONG width, LONG height, const std::vector<POINT>& ink) {
-  const LONG stride = ((width * 24 + 31) / 32) * 4;
-  const SIZE_T size = sizeof(BITMAPINFOHEADER) + static_cast<SIZE_T>(stride) * height;
-  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  auto* bytes = static_cast<BYTE*>(::GlobalLock(block));
-  BITMAPINFOHEADER header = {};
-  header.biSize = sizeof header;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = 24;
-  std::memcpy(bytes, &header, sizeof header);
-  BYTE* bits = bytes + sizeof header;
-  std::memset(bits, 0xFF, static_cast<size_t>(stride) * height);
-  for (const POINT& p : ink) {
-    BYTE* pixel = bits + static_cast<size_t>(height - 1 - p.y) * stride + 3 * p.x;
-    pixel[0] = pixel[1] = pixel[2] = 0;
-  }
+namespace {
+
+HGLOBAL GlobalOf(const std::vector<BYTE>& bytes) {
+  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  if (!block) return nullptr;
+  std::memcpy(::GlobalLock(block), bytes.data(), bytes.size());
   ::GlobalUnlock(block);
   return block;
 }
 
+}  // namespace
+
+HGLOBAL MakePicture(LONG width, LONG height, const std::vector<POINT>& ink) {
+  TestDib picture;
+  picture.width = width;
+  picture.height = height;
+  picture.bitCount = 24;
+  picture.bits.assign(picture.Stride() * picture.Rows(), 0xFF);
+  for (const POINT& p : ink) picture.SetColor(p.x, p.y, 0, 0, 0);
+  return GlobalOf(picture.Bytes());
+}
+
 HGLOBAL MakeMonochromePicture(LONG width, LONG height) {
-  const LONG stride = ((width + 31) / 32) * 4;
-  const SIZE_T size = sizeof(BITMAPINFOHEADER) + 2 * sizeof(RGBQUAD) + static_cast<SIZE_T>(stride) * height;
-  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  if (!block) return nullptr;
-  auto* bytes = static_cast<BYTE*>(::GlobalLock(block));
-  BITMAPINFOHEADER header = {};
-  header.biSize = sizeof header;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = 1;
-  std::memcpy(bytes, &header, sizeof header);
-  const RGBQUAD colours[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}};
-  std::memcpy(bytes + sizeof header, colours, sizeof colours);
-  ::GlobalUnlock(block);
-  return block;
+  TestDib picture;
+  picture.width = width;
+  picture.height = height;
+  picture.bitCount = 1;
+  picture.colors = {{0, 0, 0, 0}, {255, 255, 255, 0}};
+  picture.ZeroBits();
+  return GlobalOf(picture.Bytes());
 }
 
 ViewHost::ViewHost() {

@@ -39,20 +39,26 @@ std::string TesselLibrary::Folder() const {
   return path.substr(0, path.find_last_of('\\'));
 }
 
+// A library that did not load answers every call with this failure rather than a crash.
+const HRESULT kNotLoaded = HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);
+
 HRESULT TesselLibrary::GetClassObject(REFCLSID clsid, REFIID iid, void** object) const {
-  return m_getClassObject(clsid, iid, object);
+  return m_module ? m_getClassObject(clsid, iid, object) : kNotLoaded;
 }
 
-HRESULT TesselLibrary::CanUnloadNow() const { return m_canUnloadNow(); }
+HRESULT TesselLibrary::CanUnloadNow() const { return m_module ? m_canUnloadNow() : kNotLoaded; }
 
-HRESULT TesselLibrary::Register() const { return m_register(); }
+HRESULT TesselLibrary::Register() const { return m_module ? m_register() : kNotLoaded; }
 
-HRESULT TesselLibrary::Unregister() const { return m_unregister(); }
+HRESULT TesselLibrary::Unregister() const { return m_module ? m_unregister() : kNotLoaded; }
 
 void RegisteredLibraryTest::SetUp() {
   ASSERT_TRUE(library.Loaded()) << "tessel.dll with its four exports, beside the test program";
   ASSERT_EQ(library.Register(), S_OK);
   ASSERT_EQ(::CoInitialize(nullptr), S_OK);
+  m_comUp = true;
 }
 
-void RegisteredLibraryTest::TearDown() { ::CoUninitialize(); }
+void RegisteredLibraryTest::TearDown() {
+  if (m_comUp) ::CoUninitialize();
+}

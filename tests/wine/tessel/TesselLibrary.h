@@ -19,6 +19,7 @@ class TesselLibrary {
   std::string Path() const;
   std::string Folder() const;
 
+  // Each call fails with HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND) when the library did not load.
   HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** object) const;
   HRESULT CanUnloadNow() const;
   HRESULT Register() const;
@@ -39,4 +40,7 @@ class RegisteredLibraryTest : public ::testing::Test {
   void TearDown() override;
 
   TesselLibrary library;
+
+ private:
+  bool m_comUp = false;
 };

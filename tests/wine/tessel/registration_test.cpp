@@ -5,6 +5,9 @@
 
 #include "RegistrySnapshot.h"
 #include "TesselLibrary.h"
+#include "platform/component/GuidText.h"
+#include "tessel/client/GridLibrary.h"
+#include "tessel/resources/tessel_h.h"
 
 namespace {
 
@@ -79,7 +82,11 @@ class RegistrationTest : public ::testing::Test {
     ASSERT_TRUE(library.Loaded());
     library.Unregister();
   }
-  void TearDown() override { EXPECT_EQ(library.Register(), S_OK); }
+  void TearDown() override {
+    if (library.Loaded()) {
+      EXPECT_EQ(library.Register(), S_OK);
+    }
+  }
 
   TesselLibrary library;
 };
@@ -96,6 +103,22 @@ TEST_F(RegistrationTest, RegisterWritesEveryEntryOfBothClassesAndTheTypeLibrary)
   const RegistrySubtree dual = ReadClassesSubtree(kInterface);
   ASSERT_FALSE(dual.empty());
   EXPECT_EQ(dual.at(kInterface).at(""), "Izelctl");
+}
+
+// The program finds the grid by the key its clients share: the class the library registers.
+TEST_F(RegistrationTest, ClientsLookForTheRegisteredClass) {
+  EXPECT_EQ(kGridClassKey, "CLSID\\" + FormatGuid(CLSID_zelctl));
+  ASSERT_EQ(library.Register(), S_OK);
+  EXPECT_FALSE(ReadClassesSubtree(kGridClassKey).empty());
+  HMODULE again = ::LoadLibraryA(library.Path().c_str());
+  ASSERT_NE(again, nullptr);
+  library.Unregister();
+  HRESULT result = E_FAIL;
+  EXPECT_TRUE(RegisterGridLibrary(again, &result));
+  EXPECT_EQ(result, S_OK);
+  EXPECT_FALSE(ReadClassesSubtree(kGridClassKey).empty());
+  EXPECT_FALSE(RegisterGridLibrary(::GetModuleHandleA(nullptr)));
+  ::FreeLibrary(again);
 }
 
 TEST_F(RegistrationTest, RegisteringTwiceLeavesOneRegistration) {

@@ -30,7 +30,7 @@ class HostMessagePump {
   // Exit codes of the quit requests the pump posted again, in order.
   const std::vector<int>& RepostedQuits() const { return m_reposted; }
 
-  // Used by PumpPendingMessages.
+  // Used by the test user interface's PumpPendingMessages.
   void PumpAll();
 
  private:

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "tests/host/document/CalibrationSamples.h"
-#include "vellor/document/RegionOfInterest.h"
+#include "tests/host/geometry/CalibrationSamples.h"
+#include "vellor/geometry/RegionOfInterest.h"
 
 namespace {
 

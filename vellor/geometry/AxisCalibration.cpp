@@ -1,4 +1,4 @@
-#include "vellor/document/AxisCalibration.h"
+#include "vellor/geometry/AxisCalibration.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/host/document/CalibrationSamples.h"
-#include "vellor/document/AxisCalibration.h"
+#include "tests/host/geometry/CalibrationSamples.h"
+#include "vellor/geometry/AxisCalibration.h"
 
 namespace {
 

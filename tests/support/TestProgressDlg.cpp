@@ -1,8 +1,8 @@
-#include "vellor/analysis/TestProgressDlg.h"
+#include "tests/support/TestProgressDlg.h"
 
 #include <cstdlib>
 
-#include "platform/classlib/HostMessagePump.h"
+#include "tests/support/HostMessagePump.h"
 
 BOOL TestProgressDlg::CreateWindowHook() {
   ++m_opened;

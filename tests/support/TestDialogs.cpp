@@ -3,7 +3,7 @@
 
 #include "platform/classlib/CDialog.h"
 #include "platform/classlib/CFileDialog.h"
-#include "platform/classlib/TestDialogs.h"
+#include "tests/support/TestDialogs.h"
 
 namespace {
 
@@ -95,8 +95,8 @@ TestDialogSnapshot TestDialogs::Snapshot(const CDialog& dialog) {
   return window ? window->Snapshot() : TestDialogSnapshot();
 }
 
-int RunModalDialog(CDialog& dialog) {
-  TestDialogs& dialogs = TestDialogs::Instance();
+int TestDialogs::RunModal(CDialog& dialog) {
+  TestDialogs& dialogs = *this;
   const std::vector<TestDialogStep> script = dialogs.TakeScript();
   dialog.AttachWindow(std::make_unique<TestDialogWindow>());
   auto* window = WindowOf(dialog);
@@ -118,18 +118,18 @@ int RunModalDialog(CDialog& dialog) {
   return result;
 }
 
-BOOL CreateModelessDialog(CDialog& dialog) {
+BOOL TestDialogs::CreateModeless(CDialog& dialog) {
   dialog.AttachWindow(std::make_unique<TestDialogWindow>());
   dialog.HandleInitDialog();
-  TestDialogRecord& record = TestDialogs::Instance().AddRecord();
+  TestDialogRecord& record = AddRecord();
   record.templateId = dialog.GetTemplateId();
   record.modal = false;
   record.shown = WindowOf(dialog)->Snapshot();
   return TRUE;
 }
 
-int RunFileDialog(CFileDialog& dialog) {
-  TestDialogs& dialogs = TestDialogs::Instance();
+int TestDialogs::RunFileDialog(CFileDialog& dialog) {
+  TestDialogs& dialogs = *this;
   TestFileDialogRecord record;
   record.open = dialog.m_bOpenFileDialog != FALSE;
   record.defaultExt = dialog.m_strDefExt.GetString();

@@ -1,6 +1,6 @@
 #pragma once
 // Calibrations shared by the document tests.
-#include "vellor/document/AxisCalibration.h"
+#include "vellor/geometry/AxisCalibration.h"
 
 inline AxisCalibration MakeCalibration(POINT origin, POINT xLimit, POINT yLimit, double originX,
                                        double originY, double xLimitValue, double yLimitValue,

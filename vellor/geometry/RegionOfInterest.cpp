@@ -1,4 +1,4 @@
-#include "vellor/document/RegionOfInterest.h"
+#include "vellor/geometry/RegionOfInterest.h"
 
 CRegionOfInterest::CRegionOfInterest()
     : m_maxX(0.0), m_maxY(0.0), m_minX(0.0), m_minY(0.0), m_enabled(FALSE) {}

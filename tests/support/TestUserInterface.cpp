@@ -1,5 +1,7 @@
-#include "platform/classlib/TestUserInterface.h"
-#include "platform/classlib/UserInterface.h"
+#include "tests/support/TestUserInterface.h"
+
+#include "tests/support/HostMessagePump.h"
+#include "tests/support/TestDialogs.h"
 
 TestUserInterface& TestUserInterface::Instance() {
   static TestUserInterface instance;
@@ -46,29 +48,32 @@ void TestUserInterface::EndWaitCursor() {
   if (m_waitDepth > 0) --m_waitDepth;
 }
 
-int AfxMessageBox(const char* text, UINT type, UINT) {
-  TestMessageBox box;
-  box.text = text ? text : "";
-  box.caption = AfxGetAppName().GetString();
-  box.type = type;
-  return TestUserInterface::Instance().ShowMessageBox(std::move(box));
-}
-
-int OwnerlessMessageBox(const char* text, const char* caption, UINT type) {
+int TestUserInterface::ShowMessageBox(const char* text, const char* caption, UINT type,
+                                      bool owned) {
   TestMessageBox box;
   box.text = text ? text : "";
   box.caption = caption ? caption : "";
   box.type = type;
-  box.owned = false;
-  return TestUserInterface::Instance().ShowMessageBox(std::move(box));
+  box.owned = owned;
+  return ShowMessageBox(std::move(box));
 }
 
-BOOL AfxLoadString(UINT id, CString& text) {
-  const std::string* found = TestUserInterface::Instance().FindString(id);
+BOOL TestUserInterface::FindString(UINT id, CString& text) {
+  const std::string* found = FindString(id);
   text = found ? found->c_str() : "";
   return found != nullptr;
 }
 
-CWaitCursor::CWaitCursor() { TestUserInterface::Instance().BeginWaitCursor(); }
-CWaitCursor::~CWaitCursor() { TestUserInterface::Instance().EndWaitCursor(); }
-void CWaitCursor::Restore() {}
+void TestUserInterface::PumpPendingMessages() { HostMessagePump::Instance().PumpAll(); }
+
+int TestUserInterface::RunModalDialog(CDialog& dialog) {
+  return TestDialogs::Instance().RunModal(dialog);
+}
+
+BOOL TestUserInterface::CreateModelessDialog(CDialog& dialog) {
+  return TestDialogs::Instance().CreateModeless(dialog);
+}
+
+int TestUserInterface::RunFileDialog(CFileDialog& dialog) {
+  return TestDialogs::Instance().RunFileDialog(dialog);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The user interface of the host tests: records every call and answers from a script, so that
-// document commands can be tested end to end without windows.
+// document commands can be tested end to end without windows. Its dialogs are TestDialogs', its
+// message queue HostMessagePump's. Test programs install it at start-up
+// (InstallTestUserInterface.cpp).
 #ifdef _WIN32
 #error "The Windows build talks to the real user"
 #endif
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/classlib/UserInterface.h"
 #include "platform/common/win32_base.h"
 
 struct TestMessageBox {
@@ -21,7 +24,7 @@ struct TestMessageBox {
   UINT icon() const { return type & MB_ICONMASK; }
 };
 
-class TestUserInterface {
+class TestUserInterface : public UserInterface {
  public:
   static TestUserInterface& Instance();
 
@@ -39,11 +42,18 @@ class TestUserInterface {
   int WaitCursorDepth() const { return m_waitDepth; }
   int WaitCursorShows() const { return m_waitShows; }
 
-  // Used by the class library's host implementation.
   int ShowMessageBox(TestMessageBox box);
   const std::string* FindString(UINT id) const;
-  void BeginWaitCursor();
-  void EndWaitCursor();
+
+  int ShowMessageBox(const char* text, const char* caption, UINT type, bool owned) override;
+  BOOL FindString(UINT id, CString& text) override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+  void RestoreWaitCursor() override {}
+  void PumpPendingMessages() override;
+  int RunModalDialog(CDialog& dialog) override;
+  BOOL CreateModelessDialog(CDialog& dialog) override;
+  int RunFileDialog(CFileDialog& dialog) override;
 
  private:
   std::deque<int> m_answers;

@@ -1,7 +1,7 @@
 #pragma once
 // The Region of Interest: a rectangle of plot values that, while on, filters new points.
 #include "platform/common/win32_base.h"
-#include "vellor/document/AxisCalibration.h"
+#include "vellor/geometry/AxisCalibration.h"
 
 class CRegionOfInterest {
  public:

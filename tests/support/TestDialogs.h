@@ -14,6 +14,7 @@
 #include "platform/common/win32_base.h"
 
 class CDialog;
+class CFileDialog;
 
 struct TestControlState {
   std::string text;
@@ -80,13 +81,17 @@ class TestDialogs {
   void QueueFileDialogCancel() { m_fileAnswers.push_back({false, {}}); }
   const std::vector<TestFileDialogRecord>& FileDialogs() const { return m_fileRecords; }
 
-  // Used by the window side of the double.
+  // The window side of the double, for the test user interface.
+  int RunModal(CDialog& dialog);
+  BOOL CreateModeless(CDialog& dialog);
+  int RunFileDialog(CFileDialog& dialog);
+
+ private:
   std::vector<TestDialogStep> TakeScript();
   TestDialogRecord& AddRecord() { m_records.emplace_back(); return m_records.back(); }
   bool TakeFileAnswer(std::string& path);
   void RecordFileDialog(TestFileDialogRecord record) { m_fileRecords.push_back(std::move(record)); }
 
- private:
   struct FileAnswer {
     bool ok;
     std::string path;

@@ -1,5 +1,4 @@
-#include "platform/classlib/HostMessagePump.h"
-#include "platform/classlib/MessagePump.h"
+#include "tests/support/HostMessagePump.h"
 
 HostMessagePump& HostMessagePump::Instance() {
   static HostMessagePump instance;
@@ -58,5 +57,3 @@ void HostMessagePump::PumpAll() {
     PostQuit(exitCode);
   }
 }
-
-void PumpPendingMessages() { HostMessagePump::Instance().PumpAll(); }
