@@ -89,8 +89,9 @@ inline void WriteFileBytes(const std::string& path, const Bytes& bytes) {
 
 inline bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+// Checked: an optimising GCC cannot see the size of the vector and warns of an overflow.
 inline void Put32(Bytes& bytes, size_t at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i) bytes.at(at + static_cast<size_t>(i)) = static_cast<uint8_t>(value >> (8 * i));
 }
 
 inline uint32_t Get32(const Bytes& bytes, size_t at) {

@@ -19,8 +19,9 @@ inline void Put32(Bytes& bytes, uint32_t value) {
   Put16(bytes, value & 0xFFFF);
   Put16(bytes, value >> 16);
 }
+// Byte by byte: an optimising GCC takes the block copy of insert() for one out of bounds.
 inline void Append(Bytes& bytes, const Bytes& more) {
-  bytes.insert(bytes.end(), more.begin(), more.end());
+  for (BYTE b : more) bytes.push_back(b);
 }
 // The first `count` bytes.
 inline Bytes Truncated(Bytes bytes, size_t count) {
