@@ -1,6 +1,6 @@
 // Figures of the image analysis on synthetic pictures: the colour-map build against a plain
-// copy of the same bytes (message pumping included), centroid snaps, and the time per step of
-// traces of about 2,000 and 20,000 steps.
+// copy of the same bytes (message pumping included) and against the same build without
+// pumping, centroid snaps, and the time per step of traces of about 2,000 and 20,000 steps.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -115,9 +115,12 @@ double CopySeconds(const BYTE* from, size_t bytes) {
 
 std::unique_ptr<CColorMap> g_map;
 
-double BuildSeconds(const std::vector<BYTE>& dib) {
+// With `pumping` FALSE the build never looks at the message queue: the cost of looking is the
+// difference.
+double BuildSeconds(const std::vector<BYTE>& dib, BOOL pumping = TRUE) {
   return BestSeconds(3, [&] {
     CProgressDlg progress;
+    progress.m_pumping = pumping;
     if (BuildColorMap(dib.data(), dib.size(), kSide, kSide, progress, g_map) !=
         ColorMapBuild::kBuilt)
       std::printf("  build failed\n");
@@ -129,6 +132,7 @@ void ReportBuild(const char* name, const std::vector<BYTE>& header, const std::v
   std::vector<BYTE> dib(header);
   dib.insert(dib.end(), bits.begin(), bits.end());
   const double build = BuildSeconds(dib);
+  const double unpumped = BuildSeconds(dib, FALSE);
   const double copyBits = CopySeconds(bits.data(), bits.size());
   const size_t cells = static_cast<size_t>(kSide) * kSide;
   const double copyCells = CopySeconds(mapSizedBytes, cells);
@@ -137,6 +141,8 @@ void ReportBuild(const char* name, const std::vector<BYTE>& header, const std::v
       "(map size) %6.1f ms, ratio %5.2f\n",
       name, build * 1e3, bits.size() / 1e6, copyBits * 1e3, build / copyBits, cells / 1e6,
       copyCells * 1e3, build / copyCells);
+  std::printf("%-6s build without message pumping %7.1f ms, with it %7.1f ms: ratio %5.2f (goal <= 1.5)\n",
+              name, unpumped * 1e3, build * 1e3, build / unpumped);
 }
 
 // A thick spiral around the picture's centre: arms 40 pixels apart, from radius 300 out to

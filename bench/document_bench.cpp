@@ -73,6 +73,13 @@ void ReadPlain(const char* path, std::vector<char>& bytes) {
   std::fclose(file);
 }
 
+// Into fresh memory, as an open must put what it reads somewhere new; under Wine first touching
+// new memory costs as much as the read itself.
+void ReadPlainFresh(const char* path, size_t size) {
+  std::vector<char> bytes(size);
+  ReadPlain(path, bytes);
+}
+
 // The export text, written the plain way: the C library's printf straight into a buffered file.
 void ExportPlain(const char* path, const CMarqDoc& doc) {
   std::FILE* file = std::fopen(path, "wb");
@@ -109,6 +116,7 @@ int main(int argc, char** argv) {
   const double open = Best([&] { opened.OnOpenDocument(session.c_str()); });
   std::vector<char> readBack(bytes.size());
   const double openPlain = Best([&] { ReadPlain(plain.c_str(), readBack); });
+  const double openFresh = Best([&] { ReadPlainFresh(plain.c_str(), bytes.size()); });
   if (opened.m_dataSets.GetCount() != kSets) std::printf("the session did not open\n");
 
   const double exportTime = Best([&] { doc.ExportData(exported.c_str()); });
@@ -130,6 +138,8 @@ int main(int argc, char** argv) {
               save * 1e3, savePlain * 1e3, save / savePlain);
   std::printf("open    %8.1f ms   plain read of the same bytes  %8.1f ms   ratio %5.2f (goal <= 2)\n",
               open * 1e3, openPlain * 1e3, open / openPlain);
+  std::printf("        %8s      plain read into fresh memory  %8.1f ms   ratio %5.2f\n", "",
+              openFresh * 1e3, open / openFresh);
   std::printf("export  %8.1f ms   printf of the same text       %8.1f ms   ratio %5.2f (goal <= 3)\n",
               exportTime * 1e3, exportPrintf * 1e3, exportTime / exportPrintf);
   std::printf("        %8s      plain write of the same text  %8.1f ms   ratio %5.2f\n", "",

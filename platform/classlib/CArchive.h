@@ -12,8 +12,11 @@
 class CArchive {
  public:
   enum Mode : UINT { store = 0, load = 1 };
+  // Every call into the file system is dear on some systems, so the file is read and written
+  // in blocks this large.
+  static constexpr int kDefaultBufferSize = 256 * 1024;
 
-  CArchive(CFile* file, UINT mode, int bufferSize = 4096);
+  CArchive(CFile* file, UINT mode, int bufferSize = kDefaultBufferSize);
   // Never throws and never writes: an archive that was not closed drops its unwritten bytes.
   ~CArchive();
   CArchive(const CArchive&) = delete;

@@ -23,6 +23,14 @@ constexpr char kSeparators[] = "\\/";
 
 int32_t LastOsError() { return static_cast<int32_t>(::GetLastError()); }
 
+// A pipe, a console or another device answers another type; a directory is a disk file too.
+bool IsDiskFile(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION information;
+  return ::GetFileType(handle) == FILE_TYPE_DISK &&
+         ::GetFileInformationByHandle(handle, &information) &&
+         !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 CString FullPath(const char* path) {
   char buffer[MAX_PATH];
   char* filePart = nullptr;
@@ -83,6 +91,11 @@ BOOL CFile::Open(const char* path, UINT openFlags, CFileException* error) {
 
   HANDLE handle = ::CreateFileA(path, access, share, &security, creation, FILE_ATTRIBUTE_NORMAL,
                                 nullptr);
+  if (handle != INVALID_HANDLE_VALUE && (openFlags & osRegularFileOnly) && !IsDiskFile(handle)) {
+    ::CloseHandle(handle);
+    handle = INVALID_HANDLE_VALUE;
+    ::SetLastError(ERROR_ACCESS_DENIED);
+  }
   if (handle == INVALID_HANDLE_VALUE) {
     const int32_t osError = LastOsError();
     if (error) *error = CFileException(CFileException::OsErrorToCause(osError), osError, path);
@@ -196,15 +209,29 @@ BOOL CFile::Open(const char* path, UINT openFlags, CFileException* error) {
   if (openFlags & modeCreate) flags |= O_CREAT | ((openFlags & modeNoTruncate) ? 0 : O_TRUNC);
   if (openFlags & modeNoInherit) flags |= O_CLOEXEC;
 
-  int fd = ::open(path, flags, 0666);
-  int osError = fd < 0 ? errno : 0;
-  if (fd >= 0) {
+  const bool regularOnly = (openFlags & osRegularFileOnly) != 0;
+  struct stat status;
+  int fd = -1;
+  int osError = 0;
+  if (regularOnly && ::stat(path, &status) == 0 && !S_ISREG(status.st_mode)) {
+    // Not even opened: opening a FIFO waits for a writer, and opening a device may act.
+    osError = EACCES;
+  } else {
+    // The file may have been replaced since: no wait for a FIFO's writer while we look again.
+    fd = ::open(path, flags | (regularOnly ? O_NONBLOCK : 0), 0666);
+    osError = fd < 0 ? errno : 0;
+  }
+  if (fd >= 0 && ::fstat(fd, &status) == 0) {
     // A directory opens for reading here but not on Windows.
-    struct stat status;
-    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    int refusal = 0;
+    if (S_ISDIR(status.st_mode)) refusal = EISDIR;
+    else if (regularOnly && !S_ISREG(status.st_mode)) refusal = EACCES;
+    if (refusal) {
       ::close(fd);
       fd = -1;
-      osError = EISDIR;
+      osError = refusal;
+    } else if (regularOnly) {
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     }
   }
   if (fd < 0) {

@@ -25,6 +25,9 @@ class CFile : public CObject {
     // Written "\n" becomes "\r\n"; reading is always binary.
     typeText = 0x4000,
     typeBinary = 0x8000,
+    // Anything but a regular file (a disk file on Windows) fails to open, as access denied:
+    // a FIFO, a device or a directory could block the reader for ever or never end.
+    osRegularFileOnly = 0x100000,
   };
   enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
 

@@ -145,15 +145,15 @@ char* CString::GetBuffer(int minLength) {
 }
 
 void CString::ReleaseBuffer(int newLength) {
-  // The caller may have written its terminator anywhere inside the buffer.
-  const size_t terminated =
-      static_cast<size_t>(std::find(m_text.begin(), m_text.end(), '\0') - m_text.begin());
-  if (newLength < 0 || static_cast<size_t>(newLength) > m_text.size()) {
-    assert(newLength < 0 && "ReleaseBuffer past the buffer");
-    m_text.resize(terminated);
-  } else {
+  if (newLength >= 0 && static_cast<size_t>(newLength) <= m_text.size()) {
+    // A given length costs nothing: callers that fill a growing buffer piece by piece must
+    // not pay for a scan of the whole buffer after every piece.
     m_text.resize(static_cast<size_t>(newLength));
+    return;
   }
+  assert(newLength < 0 && "ReleaseBuffer past the buffer");
+  // The caller may have written its terminator anywhere inside the buffer.
+  m_text.resize(static_cast<size_t>(std::find(m_text.begin(), m_text.end(), '\0') - m_text.begin()));
 }
 
 CString operator+(const CString& left, const CString& right) {

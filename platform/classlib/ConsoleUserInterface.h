@@ -21,6 +21,7 @@ class ConsoleUserInterface : public UserInterface {
   void RestoreWaitCursor() override {}
   // No windows to answer.
   void PumpPendingMessages() override {}
+  uint32_t PumpClock() override { return 0; }
   int RunModalDialog(CDialog&) override { return IDCANCEL; }
   BOOL CreateModelessDialog(CDialog&) override { return FALSE; }
   int RunFileDialog(CFileDialog&) override { return IDCANCEL; }

@@ -49,3 +49,4 @@ CWaitCursor::~CWaitCursor() { InstalledUserInterface().EndWaitCursor(); }
 void CWaitCursor::Restore() { InstalledUserInterface().RestoreWaitCursor(); }
 
 void PumpPendingMessages() { InstalledUserInterface().PumpPendingMessages(); }
+uint32_t MessagePumpClock() { return InstalledUserInterface().PumpClock(); }

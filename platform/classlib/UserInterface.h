@@ -4,6 +4,8 @@
 // implementation that answers at start-up: the system's windows (Win32UserInterface), standard
 // error for the command-line program (ConsoleUserInterface), or the scriptable double that the
 // host tests drive and inspect.
+#include <cstdint>
+
 #include "platform/classlib/CString.h"
 #include "platform/common/win32_base.h"
 
@@ -29,6 +31,9 @@ class UserInterface {
   // Takes every message waiting in this thread's queue and dispatches it. A quit request is not
   // dispatched: once the queue is empty it is posted again with its exit code.
   virtual void PumpPendingMessages() = 0;
+  // Milliseconds for spacing those pumps; the count wraps at 2^32, so only differences count.
+  // Cheap to read.
+  virtual uint32_t PumpClock() = 0;
   // Attaches a window to `dialog`, runs its HandleInitDialog and the dialog until the window
   // ends, detaches it and answers the result.
   virtual int RunModalDialog(CDialog& dialog) = 0;

@@ -34,7 +34,7 @@ const std::vector<std::vector<ExpectedItem>> kMenu = {
      {57665, "E&xit", true, true}},
     {{57643, "&Undo\\tCtrl+Z", false, false},
      {0, "", false, false},
-     {57634, "&Copy Bitmap\\tCtrl+C", false, false},
+     {57634, "&Copy Bitmap\\tCtrl+C", false, true},
      {57637, "&Paste Bitmap\\tCtrl+V", false, false}},
     {{32778, "&Export Data", false, false},
      {32785, "&New Data Set", true, true},
@@ -69,7 +69,7 @@ const ExpectedButton kButtons[] = {
     {32773, "Manual", false, false},    {32771, "Centroid", false, false},
     {32772, "AutoLine", false, false},  {32777, "Region of Interest", false, true},
     {32775, "Restrict X", false, true}, {0, "", false, false},
-    {57634, "Copy bitmap", false, false}, {57637, "Paste Bitmap", false, false},
+    {57634, "Copy bitmap", false, true}, {57637, "Paste Bitmap", false, false},
     {57643, "Undo", false, false},      {0, "", false, false},
     {57664, "About", true, true},       {57669, "Help", true, true},
 };
@@ -136,6 +136,11 @@ class Commands : public ::testing::Test {
  protected:
   void SetUp() override {
     RemoveProgramSettings();
+    // Paste Bitmap stays disabled while the clipboard holds no picture.
+    if (::OpenClipboard(nullptr)) {
+      ::EmptyClipboard();
+      ::CloseClipboard();
+    }
     m_frame = StartUntitled(m_program);
     ASSERT_NE(m_frame, nullptr);
     LetProgramSettle(m_program);

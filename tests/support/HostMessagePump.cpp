@@ -10,6 +10,19 @@ void HostMessagePump::Reset() {
   m_reposted.clear();
   m_dispatched = 0;
   m_pumps = 0;
+  m_now = 0;
+  m_step = kDefaultClockStep;
+}
+
+void HostMessagePump::SetClock(uint32_t now, uint32_t stepPerReading) {
+  m_now = now;
+  m_step = stepPerReading;
+}
+
+uint32_t HostMessagePump::ReadClock() {
+  const uint32_t now = m_now;
+  m_now += m_step;
+  return now;
 }
 
 void HostMessagePump::Post(std::function<void()> message) {

@@ -6,6 +6,7 @@
 #endif
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -33,6 +34,11 @@ class HostMessagePump {
   // Used by the test user interface's PumpPendingMessages.
   void PumpAll();
 
+  // The clock behind the test user interface's PumpClock. Each reading moves it on by the step; the default step
+  // of a second makes every look find a pump due.
+  void SetClock(uint32_t now, uint32_t stepPerReading);
+  uint32_t ReadClock();
+
  private:
   struct Message {
     std::function<void()> callback;  // empty for a quit request
@@ -42,4 +48,7 @@ class HostMessagePump {
   std::vector<int> m_reposted;
   size_t m_dispatched = 0;
   size_t m_pumps = 0;
+  uint32_t m_now = 0;
+  uint32_t m_step = kDefaultClockStep;
+  static constexpr uint32_t kDefaultClockStep = 1000;
 };

@@ -65,6 +65,7 @@ BOOL TestUserInterface::FindString(UINT id, CString& text) {
 }
 
 void TestUserInterface::PumpPendingMessages() { HostMessagePump::Instance().PumpAll(); }
+uint32_t TestUserInterface::PumpClock() { return HostMessagePump::Instance().ReadClock(); }
 
 int TestUserInterface::RunModalDialog(CDialog& dialog) {
   return TestDialogs::Instance().RunModal(dialog);

@@ -51,6 +51,7 @@ class TestUserInterface : public UserInterface {
   void EndWaitCursor() override;
   void RestoreWaitCursor() override {}
   void PumpPendingMessages() override;
+  uint32_t PumpClock() override;
   int RunModalDialog(CDialog& dialog) override;
   BOOL CreateModelessDialog(CDialog& dialog) override;
   int RunFileDialog(CFileDialog& dialog) override;

@@ -2,12 +2,13 @@
 
 #include <new>
 
+#include "vellor/raster/DibSizeCheck.h"
+
 namespace {
-constexpr uint64_t kDefaultSizeLimit = 0x7FFFFFFF;
-uint64_t g_sizeLimit = kDefaultSizeLimit;
+uint64_t g_sizeLimit = kMaxMapBytes;
 }  // namespace
 
-void CColorMap::SetSizeLimit(uint64_t bytes) { g_sizeLimit = bytes ? bytes : kDefaultSizeLimit; }
+void CColorMap::SetSizeLimit(uint64_t bytes) { g_sizeLimit = bytes ? bytes : kMaxMapBytes; }
 uint64_t CColorMap::SizeLimit() { return g_sizeLimit; }
 
 BOOL CColorMap::Allocate(LONG width, LONG height) {
@@ -15,8 +16,8 @@ BOOL CColorMap::Allocate(LONG width, LONG height) {
   if (width < 0 || height < 0) return FALSE;
   // Sized in 64 bits and checked before asking, so a huge header never becomes a huge request.
   const uint64_t cells = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
-  const uint64_t rowTable = static_cast<uint64_t>(height) * sizeof(BYTE*);
-  if (cells > g_sizeLimit || rowTable > g_sizeLimit || cells > SIZE_MAX || rowTable > SIZE_MAX)
+  if (MapBytes(static_cast<uint32_t>(width), static_cast<uint32_t>(height)) > g_sizeLimit ||
+      cells > SIZE_MAX || static_cast<uint64_t>(height) > SIZE_MAX / sizeof(BYTE*))
     return FALSE;
   std::unique_ptr<BYTE*[]> rows(new (std::nothrow) BYTE*[static_cast<size_t>(height) + 1]);
   std::unique_ptr<BYTE[]> block(new (std::nothrow) BYTE[static_cast<size_t>(cells) + 1]);

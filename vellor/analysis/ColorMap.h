@@ -15,7 +15,7 @@ class CColorMap {
 
   // Frees what was held, then makes room for width x height cells (left as they come from the
   // allocator) and points row r at block + r * width. FALSE, with nothing held, when a side is
-  // negative, the cells exceed the size limit or memory runs out.
+  // negative, the map would exceed the size limit or memory runs out.
   BOOL Allocate(LONG width, LONG height);
   void Free();
   BOOL IsAllocated() const { return m_rows != nullptr; }
@@ -30,8 +30,8 @@ class CColorMap {
 
   BYTE m_background = 0;
 
-  // Largest block Allocate asks for; a test hook so that memory can run out on purpose.
-  // The default is what a 32-bit process could ever hold.
+  // Most bytes a map may take (MapBytes: cells and 4-byte row pointers); a test hook so that
+  // memory can run out on purpose. The default, kMaxMapBytes, holds in every build alike.
   static void SetSizeLimit(uint64_t bytes);
   static uint64_t SizeLimit();
 

@@ -63,11 +63,12 @@ WORD BitCountOf(RowFormat format) {
   }
 }
 
-// Progress for row counter n (from the bottom), then the pump; TRUE when the user aborted.
+// Progress for row counter n (from the bottom), then the pump when one is due; TRUE when the
+// user aborted.
 BOOL ReportAndPump(CProgressDlg& progress, int64_t n, LONG height) {
   const int row = static_cast<int>(std::min<int64_t>(n, height));
   progress.SetPercent(MulDiv(row, 100, height));
-  return PumpMessages(progress);
+  return PumpMessagesWhenDue(progress);
 }
 
 }  // namespace

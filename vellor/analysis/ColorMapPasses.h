@@ -1,8 +1,9 @@
 #pragma once
 // The passes that fill a colour map from a DIB's pixel bits, one per pixel format. They read
 // only the `size` bytes at `bits` and write only the map's cells; bytes a short block lacks
-// read as 0. Each reports progress and pumps messages as it goes, and returns FALSE when the
-// user aborted (the map is then incomplete; the caller frees it).
+// read as 0. Each reports progress as it goes, pumps messages when a pump is due
+// (PumpMessagesWhenDue), and returns FALSE when the user aborted (the map is then incomplete;
+// the caller frees it).
 #include <cstddef>
 
 #include "platform/common/win32_base.h"

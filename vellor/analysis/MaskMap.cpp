@@ -5,14 +5,15 @@
 
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/MaskBoundsException.h"
+#include "vellor/raster/DibSizeCheck.h"
 
 BOOL CMaskMap::Allocate(uint32_t rows, uint32_t columns, BOOL clear) {
   Free();
   const uint64_t cells = static_cast<uint64_t>(rows) * columns;
-  const uint64_t rowTable = static_cast<uint64_t>(rows) * sizeof(BYTE*);
   // The same ceiling as the colour map's, so both maps of a picture fit or neither does.
-  const uint64_t limit = CColorMap::SizeLimit();
-  if (cells > limit || rowTable > limit || cells > SIZE_MAX || rowTable > SIZE_MAX) return FALSE;
+  if (MapBytes(columns, rows) > CColorMap::SizeLimit() || cells > SIZE_MAX ||
+      static_cast<uint64_t>(rows) > SIZE_MAX / sizeof(BYTE*))
+    return FALSE;
   std::unique_ptr<BYTE*[]> table(new (std::nothrow) BYTE*[static_cast<size_t>(rows) + 1]);
   std::unique_ptr<BYTE[]> block(new (std::nothrow) BYTE[static_cast<size_t>(cells) + 1]);
   if (!table || !block) return FALSE;

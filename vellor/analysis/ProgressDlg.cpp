@@ -7,6 +7,7 @@ BOOL CProgressDlg::Open() {
   m_percentText = "00";
   m_abortRequested = FALSE;
   m_shownPercent = -1;
+  m_pumpedSinceOpen = FALSE;
   m_open = TRUE;
   m_windowMade = CreateWindowHook();
   return m_windowMade;

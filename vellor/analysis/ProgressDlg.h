@@ -4,6 +4,8 @@
 // This class is the window's behaviour; the window itself (dialog IDD_PROGRESS, a modeless
 // pop-up without parent) belongs to the shell, which derives from this class and overrides
 // the three hooks. The class itself has no window, which serves programs without one.
+#include <cstdint>
+
 #include "platform/classlib/CString.h"
 #include "platform/common/win32_base.h"
 
@@ -28,6 +30,11 @@ class CProgressDlg {
 
   CString m_percentText = "00";
   BOOL m_abortRequested = FALSE;
+  // FALSE: the build never looks at the message queue (only for measuring what looking costs).
+  BOOL m_pumping = TRUE;
+  // When the build last let the thread answer its windows; see PumpMessagesWhenDue.
+  BOOL m_pumpedSinceOpen = FALSE;
+  uint32_t m_lastPumpTime = 0;
 
  protected:
   // Creates the window; FALSE when it cannot be made (the build then runs without one).

@@ -1,6 +1,7 @@
 // The picture: taking a new one, reading picture files, Load Bitmap and paste.
 #include <new>
 
+#include "platform/classlib/CDocTemplate.h"
 #include "platform/classlib/CFile.h"
 #include "platform/classlib/CFileDialog.h"
 #include "platform/classlib/CView.h"
@@ -13,6 +14,7 @@
 #include "vellor/raster/DibPalette.h"
 #include "vellor/raster/DibSizeCheck.h"
 #include "vellor/raster/PcxReader.h"
+#include "vellor/raster/PictureFile.h"
 #include "vellor/raster/PicturePath.h"
 #include "vellor/resources/ProgramStrings.h"
 
@@ -57,7 +59,7 @@ void CMarqDoc::PrepareBitmap() {
 BOOL CMarqDoc::LoadBitmapFile(const char* path) {
   CFile file;
   CFileException openError;
-  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &openError)) {
+  if (!OpenPictureFile(file, path, &openError)) {
     const CString candidate = MovedPictureCandidate(path, g_sessionPath);
     if (candidate != path) return LoadBitmapFile(candidate);
     ReportSaveLoadException(path, &openError, FALSE, FrameworkText::kFailedToOpen);
@@ -111,6 +113,10 @@ void CMarqDoc::OnLoadBitmap() {
 BOOL CMarqDoc::ReplaceBitmap(HGLOBAL dib) {
   if (!SaveModified()) return FALSE;
   DeleteContents();
+  // A new session has no file yet: Save must not overwrite the one this session came from.
+  SetPathName("");
+  if (CDocTemplate* docTemplate = GetDocTemplate()) docTemplate->SetDefaultTitle(this);
+  else SetTitle(FrameworkText::kUntitled);
   m_dib = dib;
   return TRUE;
 }

@@ -5,9 +5,11 @@
 
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/Exceptions.h"
+#include "platform/classlib/UserInterface.h"
 #include "vellor/document/ArchiveBudget.h"
 #include "vellor/document/CMarqDoc.h"
 #include "vellor/raster/DibSizeCheck.h"
+#include "vellor/resources/ProgramStrings.h"
 
 namespace {
 
@@ -153,7 +155,12 @@ void CMarqDoc::LoadSession(CArchive& archive) {
     if (set->m_name == currentName) m_pCurrentSet = set;
   }
 
-  if (!m_bitmapPath.IsEmpty() && !LoadBitmapFile(m_bitmapPath)) ThrowBadFormat(archive);
+  if (!m_bitmapPath.IsEmpty()) {
+    if (!LoadBitmapFile(m_bitmapPath)) ThrowBadFormat(archive);
+    // The file opened but gave no picture: the session and its data stay, and the user is told
+    // why the picture is missing.
+    if (!m_dib) OwnerlessMessageBox(kCouldNotLoadDibText, nullptr, MB_OK | MB_ICONINFORMATION);
+  }
 
   if (m_dib) EnsureAnalysisMaps();
   for (size_t offset = 0; offset < maskRecords.size(); offset += kMaskRecordSize) {

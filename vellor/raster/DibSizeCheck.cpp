@@ -10,8 +10,8 @@ DibSizeVerdict CheckDibBytes(const BYTE* dib, size_t blockSize) {
   if (static_cast<uint32_t>(layout.width) > 0x7FFFFFFFu ||
       static_cast<uint32_t>(layout.height) > 0x7FFFFFFFu)
     return DibSizeVerdict::kTooLarge;
-  const uint64_t mapBytes = (static_cast<uint64_t>(layout.width) + sizeof(void*)) *
-                            static_cast<uint64_t>(layout.height);
+  const uint64_t mapBytes =
+      MapBytes(static_cast<uint32_t>(layout.width), static_cast<uint32_t>(layout.height));
   if (mapBytes > kMaxMapBytesPerPictureByte * (layout.bitsAvailable + 1))
     return DibSizeVerdict::kIncomplete;
   if (layout.compression == BI_RGB || layout.compression == BI_BITFIELDS) {

@@ -12,6 +12,17 @@ enum class DibSizeVerdict {
                 // would cost (see kMaxMapBytesPerPictureByte)
 };
 
+// What one map of a width x height picture (the colour map or the erase mask) takes: a byte a
+// pixel and a row pointer a row. Counted with the 32-bit program's 4-byte pointers in every
+// build, so that every build takes and refuses the same pictures.
+constexpr uint64_t MapBytes(uint32_t width, uint32_t height) {
+  return (static_cast<uint64_t>(width) + 4) * height;
+}
+
+// The most one map may take: the 32-bit program can never have a larger one, so no build asks
+// for it. Larger pictures are shown, but get no maps.
+constexpr uint64_t kMaxMapBytes = uint64_t{1} << 30;
+
 // The colour map and the erase mask may cost at most this many bytes each (cells and row
 // pointers) per byte of pixel data: encoded runs give at most 255 cells for 2 bytes, and
 // uncompressed rows far fewer. A header that claims more is not a picture of this block, and

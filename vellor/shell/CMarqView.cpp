@@ -66,6 +66,10 @@ class SelectedPen {
 BEGIN_MESSAGE_MAP(CMarqView, CScrollView)
   ON_UPDATE_COMMAND_UI(ID_RESTRICT_X, OnUpdateRestrictCommands)
   ON_UPDATE_COMMAND_UI(ID_REGION_OF_INTEREST, OnUpdateRestrictCommands)
+  ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+  ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+  ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+  ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
 END_MESSAGE_MAP()
 
 CMarqView::CMarqView() { m_maskBrush.CreateSolidBrush(kMaskColor); }

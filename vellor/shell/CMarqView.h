@@ -57,9 +57,14 @@ class CMarqView : public CScrollView {
  protected:
   BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
   void OnUpdateRestrictCommands(CCmdUI* pCmdUI);
+  // Copy Bitmap and Paste Bitmap (CMarqView_Clipboard.cpp).
+  void OnEditCopy();
+  void OnEditPaste();
+  void OnUpdateEditCopy(CCmdUI* pCmdUI);
+  void OnUpdateEditPaste(CCmdUI* pCmdUI);
 
-  // The digitizing modes, Copy Bitmap and Paste Bitmap come with the view's mouse work; until
-  // then no class handles them and they stay disabled.
+  // The digitizing modes come with the view's mouse work; until then no class handles them and
+  // they stay disabled.
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -37,6 +37,8 @@ void Win32UserInterface::EndWaitCursor() {
 
 void Win32UserInterface::RestoreWaitCursor() { ::SetCursor(::LoadCursor(nullptr, IDC_WAIT)); }
 
+uint32_t Win32UserInterface::PumpClock() { return ::GetTickCount(); }
+
 void Win32UserInterface::PumpPendingMessages() {
   bool quitRequested = false;
   int exitCode = 0;

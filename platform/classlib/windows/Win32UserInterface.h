@@ -12,6 +12,7 @@ class Win32UserInterface : public UserInterface {
   void EndWaitCursor() override;
   void RestoreWaitCursor() override;
   void PumpPendingMessages() override;
+  uint32_t PumpClock() override;
   // Dialogs_win32.cpp and FileDialog_win32.cpp.
   int RunModalDialog(CDialog& dialog) override;
   BOOL CreateModelessDialog(CDialog& dialog) override;

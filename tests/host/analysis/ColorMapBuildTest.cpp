@@ -6,6 +6,7 @@
 #include "tests/host/analysis/AnalysisFixture.h"
 #include "vellor/analysis/AnalysisMessages.h"
 #include "vellor/analysis/BackgroundIndex.h"
+#include "vellor/analysis/MaskMap.h"
 
 namespace {
 
@@ -97,6 +98,11 @@ const MemoryCase kMemoryCases[] = {
     {"WidthTimesHeightOverflows32Bits", 0x10000, 0x10001, 0},
     {"LargestSidesBoth", 0x7FFFFFFF, 0x7FFFFFFF, 0},
     {"NegativeWidth", -4, 4, 0},
+    // More than the 32-bit program could hold, though a 64-bit build could allocate it.
+    {"MoreThanA32BitProgramHolds", 46340, 46340, 0},
+    {"RowPointersTakeItOverTheDefault", 1, 0x10000000, 0},
+    // 4 x 4 cells and 4 bytes a row: 32.
+    {"OneByteOverTheLimit", 4, 4, 31},
 };
 
 class MemoryTest : public AnalysisTest, public ::testing::WithParamInterface<MemoryCase> {};
@@ -118,6 +124,17 @@ TEST_P(MemoryTest, ShowsMessage13WithoutOpeningTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Allocation, MemoryTest, ::testing::ValuesIn(kMemoryCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Both maps count a byte a pixel and the 32-bit program's 4 bytes a row, whatever the build.
+TEST_F(AnalysisTest, MapsThatReachTheLimitExactlyAreMade) {
+  CColorMap::SetSizeLimit(32);
+  EXPECT_EQ(Build(Fields(4, 4, 8), EightBitBits(4, 4, 1)), ColorMapBuild::kBuilt);
+  EXPECT_TRUE(Boxes().empty());
+  CMaskMap mask;
+  EXPECT_TRUE(mask.Allocate(4, 4, TRUE));
+  EXPECT_FALSE(mask.Allocate(4, 5, TRUE));
+  EXPECT_FALSE(mask.HasStorage());
+}
 
 TEST_F(AnalysisTest, RowPassReportsEveryRowThenCloses) {
   ASSERT_EQ(Build(Fields(4, 5, 8), EightBitBits(4, 5, 3)), ColorMapBuild::kBuilt);
@@ -164,6 +181,74 @@ TEST_F(AnalysisTest, RunLengthPassCanBeAborted) {
   EXPECT_EQ(Build(Fields(4, 10, 8, BI_RLE8), bits), ColorMapBuild::kAborted);
   EXPECT_FALSE(m_map);
   EXPECT_EQ(m_progress.m_shownTexts.back(), "50");
+}
+
+// The clock the pump schedule reads: where it starts and how far it moves per report.
+struct ScheduleCase {
+  const char* name;
+  uint32_t start;
+  uint32_t step;
+  size_t pumps;           // for 100 rows reported once each
+  const char* abortShown;  // the last percentage shown when Abort is clicked at 41 %
+};
+
+const ScheduleCase kSchedules[] = {
+    // A pump at the first row, then once 10 ms have passed: every fourth row at 3 ms a row.
+    {"ThreeMillisecondsARow", 0, 3, 25, "44"},
+    {"ClockWrapsDuringTheBuild", 0xFFFFFFF0u, 3, 25, "44"},
+    {"TenMillisecondsARow", 0, 10, 100, "41"},
+    // A clock that never moves: only the first row pumps, and the click waits in the queue.
+    {"StillClock", 5, 0, 1, nullptr},
+};
+
+class PumpScheduleTest : public AnalysisTest, public ::testing::WithParamInterface<ScheduleCase> {};
+
+TEST_P(PumpScheduleTest, MessagesAreHandledOnlyWhenThePumpIsDue) {
+  const ScheduleCase& c = GetParam();
+  HostMessagePump& pump = HostMessagePump::Instance();
+  pump.SetClock(c.start, c.step);
+  ASSERT_EQ(Build(Fields(10, 100, 8), EightBitBits(10, 100, 2)), ColorMapBuild::kBuilt);
+  EXPECT_EQ(pump.PumpCount(), c.pumps);
+  EXPECT_EQ(m_progress.m_shownTexts.size(), 101u) << "the percentage follows every row";
+
+  pump.Reset();
+  pump.SetClock(c.start, c.step);
+  TestProgressDlg aborting;
+  aborting.AbortAtPercent(41);
+  const ColorMapBuild result =
+      BuildColorMap(m_dib.data(), m_dib.size(), 10, 100, aborting, m_map);
+  if (c.abortShown) {
+    EXPECT_EQ(result, ColorMapBuild::kAborted);
+    EXPECT_FALSE(m_map);
+    EXPECT_EQ(aborting.m_shownTexts.back(), c.abortShown);
+  } else {
+    EXPECT_EQ(result, ColorMapBuild::kBuilt);
+    EXPECT_EQ(pump.PendingCount(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, PumpScheduleTest, ::testing::ValuesIn(kSchedules),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnalysisTest, RunLengthCodesShareTheSchedule) {
+  std::vector<BYTE> bits;
+  for (int row = 0; row < 10; ++row) bits.insert(bits.end(), {0x02, 0x01, 0x02, 0x03, 0x00, 0x00});
+  bits.insert(bits.end(), {0x00, 0x01});
+  HostMessagePump::Instance().SetClock(0, 4);
+  ASSERT_EQ(Build(Fields(4, 10, 8, BI_RLE8), bits), ColorMapBuild::kBuilt);
+  // 30 codes before the end, at 4 ms each: a pump at codes 0, 3, 6 ... 27.
+  EXPECT_EQ(HostMessagePump::Instance().PumpCount(), 10u);
+  EXPECT_EQ(m_map->Cell(3, 0), 3);
+}
+
+TEST_F(AnalysisTest, PumpingSwitchedOffLeavesTheQueueAlone) {
+  HostMessagePump& pump = HostMessagePump::Instance();
+  int dispatched = 0;
+  pump.Post([&] { ++dispatched; });
+  m_progress.m_pumping = FALSE;
+  ASSERT_EQ(Build(Fields(4, 3, 8), EightBitBits(4, 3, 1)), ColorMapBuild::kBuilt);
+  EXPECT_EQ(pump.PumpCount(), 0u);
+  EXPECT_EQ(dispatched, 0);
 }
 
 TEST_F(AnalysisTest, QuitRequestDuringTheBuildIsPostedAgain) {

@@ -178,6 +178,64 @@ TEST(ArchiveBufferTest, BufferSizeDoesNotChangeTheBytes) {
   }
 }
 
+// A memory file that counts the calls an archive makes into it.
+class CountingFile : public CMemFile {
+ public:
+  using CMemFile::CMemFile;
+  UINT Read(void* buffer, UINT count) override {
+    ++reads;
+    return CMemFile::Read(buffer, count);
+  }
+  void Write(const void* buffer, UINT count) override {
+    ++writes;
+    CMemFile::Write(buffer, count);
+  }
+  int reads = 0;
+  int writes = 0;
+};
+
+// A session of many small values must cost few calls into the file, in both directions.
+TEST(ArchiveBufferTest, SmallValuesTravelInLargeBlocks) {
+  constexpr int kValues = 1 << 18;  // 2 MiB of doubles
+  constexpr int kBlocks = (kValues * 8) / CArchive::kDefaultBufferSize;
+  CountingFile stored;
+  {
+    CArchive archive(&stored, CArchive::store);
+    for (int i = 0; i < kValues; ++i) archive << static_cast<double>(i);
+    archive.Close();
+  }
+  EXPECT_LE(stored.writes, kBlocks + 1);
+  ASSERT_EQ(stored.GetBytes().size(), static_cast<size_t>(kValues) * 8);
+
+  CountingFile loaded(stored.GetBytes().data(), static_cast<UINT>(stored.GetBytes().size()));
+  CArchive archive(&loaded, CArchive::load);
+  for (int i = 0; i < kValues; ++i) {
+    double value = 0;
+    archive >> value;
+    if (value != i) FAIL() << "value " << i << " read as " << value;
+  }
+  uint8_t extra = 0;
+  EXPECT_EQ(archive.Read(&extra, 1), 0u);
+  EXPECT_LE(loaded.reads, kBlocks + 2);  // and the one that finds the end
+}
+
+// The read-ahead of a large block goes back to the file when the archive lets it go.
+TEST(ArchiveBufferTest, FlushGivesBackALargeReadAhead) {
+  Bytes bytes(3 * CArchive::kDefaultBufferSize / 2);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+  CArchive archive(&file, CArchive::load);
+  uint8_t first = 0;
+  archive >> first;
+  const Bytes block = archive.ReadBytes(CArchive::kDefaultBufferSize);
+  archive.Flush();
+  EXPECT_EQ(file.GetPosition(), CArchive::kDefaultBufferSize + 1u);
+  EXPECT_EQ(block, Bytes(bytes.begin() + 1, bytes.begin() + 1 + CArchive::kDefaultBufferSize));
+  uint8_t next = 0;
+  archive >> next;
+  EXPECT_EQ(next, bytes[CArchive::kDefaultBufferSize + 1]);
+}
+
 TEST(ArchiveLifetimeTest, OnlyCloseWritesTheBuffer) {
   CMemFile file;
   {

@@ -6,6 +6,9 @@
 #include <iterator>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CFile.h"
 
@@ -49,6 +52,40 @@ TEST_F(FileTest, TextModeWritesCarriageReturnLineFeed) {
 
   WriteFile(path, "1\n", CFile::typeBinary);
   EXPECT_EQ(Contents(path), "1\n");
+}
+
+// A FIFO would hold the open until a writer came and a device may never end: with
+// osRegularFileOnly only a regular file opens. Should the open block, the test's time-out ends it.
+TEST_F(FileTest, RegularFileOnlyRefusesFifosDevicesAndDirectories) {
+  ASSERT_EQ(mkfifo(PathOf("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink(PathOf("fifo").c_str(), PathOf("link").c_str()), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(PathOf("folder")));
+  std::ofstream(PathOf("plain.bmp")) << "BM";
+  const struct {
+    std::string path;
+    bool opens;
+  } cases[] = {
+      {PathOf("fifo"), false}, {PathOf("link"), false},     {"/dev/zero", false},
+      {PathOf("folder"), false}, {PathOf("plain.bmp"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    CFile file;
+    CFileException error;
+    const UINT flags = CFile::modeRead | CFile::shareDenyWrite | CFile::osRegularFileOnly;
+    EXPECT_EQ(file.Open(c.path.c_str(), flags, &error), c.opens);
+    EXPECT_EQ(file.IsOpen(), c.opens);
+    if (c.opens) {
+      char bytes[4];
+      EXPECT_EQ(file.Read(bytes, sizeof bytes), 2u);
+    } else {
+      EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+      EXPECT_TRUE(error.m_strFileName == c.path.c_str());
+    }
+  }
+  // Other callers still open devices.
+  CFile device;
+  EXPECT_TRUE(device.Open("/dev/zero", CFile::modeRead));
 }
 
 TEST_F(FileTest, MissingFileIsReportedAsNotFound) {

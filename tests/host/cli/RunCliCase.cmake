@@ -3,7 +3,9 @@
 #         -DWORK=<scratch folder> -P RunCliCase.cmake
 # The case folder holds script.cli (run with -f), optional input/ files and expected/: the
 # exit status in "status", standard output and error in stdout.txt and stderr.txt, and every
-# file the script writes, under its own name.
+# file the script writes, under its own name. A case whose inputs are too large to keep has a
+# file "generate" instead, one line of arguments for -DGENERATOR=<write_rle_bmp>, which is run
+# in the scratch folder first.
 cmake_policy(VERSION 3.20)
 
 foreach(variable PROGRAM CASE PICTURES WORK)
@@ -20,6 +22,15 @@ if(EXISTS "${CASE}/input")
   file(COPY "${CASE}/input/" DESTINATION "${WORK}")
 endif()
 file(COPY "${CASE}/script.cli" DESTINATION "${WORK}")
+if(EXISTS "${CASE}/generate")
+  file(STRINGS "${CASE}/generate" arguments)
+  separate_arguments(arguments UNIX_COMMAND "${arguments}")
+  execute_process(COMMAND ${EMULATOR} "${GENERATOR}" ${arguments}
+    WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE generated)
+  if(NOT generated EQUAL 0)
+    message(FATAL_ERROR "the inputs could not be made: ${generated}")
+  endif()
+endif()
 
 execute_process(
   COMMAND ${EMULATOR} "${PROGRAM}" -f script.cli

@@ -54,6 +54,34 @@ TEST_F(AnalysisGlueTest, DragOnATrueColourPictureShowsItsMessageOnceAndKeepsTheM
   EXPECT_FALSE(doc.HasColorMap());
 }
 
+// 9 MB of runs may describe 46340 x 46340 pixels: the picture is taken, but its maps would not
+// fit the 32-bit program, so no build asks for them, and the user hears why.
+TEST_F(AnalysisGlueTest, PictureTooLargeForThe32BitProgramsMapsGetsMessage13AndNoMaps) {
+  constexpr int32_t kSide = 46340;
+  TestDib dib;
+  dib.width = kSide;
+  dib.height = kSide;
+  dib.compression = BI_RLE8;
+  dib.colorsUsed = 2;
+  dib.bits.resize(9000000);
+  for (size_t at = 0; at < dib.bits.size(); at += 2) {
+    dib.bits[at] = 0xFF;  // runs of 255 pixels of colour 1
+    dib.bits[at + 1] = 0x01;
+  }
+  dib.bits[dib.bits.size() - 2] = 0x00;  // end of bitmap
+  CMarqDoc doc;
+  TakePicture(doc, dib.Bytes());
+  ASSERT_TRUE(doc.HasPicture());
+  EXPECT_EQ(doc.m_bitmapWidth, kSide);
+
+  EXPECT_FALSE(doc.EnsureAnalysisMaps());
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                            "Not enough memory for the pixel map.  Try reducing the size of your bitmap."}));
+  EXPECT_FALSE(doc.HasColorMap());
+  EXPECT_FALSE(doc.m_mask.HasStorage());
+  EXPECT_TRUE(doc.HasPicture());
+}
+
 TEST_F(AnalysisGlueTest, AbortedBuildLeavesNoMapAndClosesTheProgressWindow) {
   int made = 0;
   CMarqDoc::SetProgressDlgFactory([&made] {

@@ -1,4 +1,6 @@
 // Load Bitmap, the picture's preparation and paste.
+#include <algorithm>
+
 #include "tests/host/document/DocumentTestSupport.h"
 #include "vellor/document/ViewHints.h"
 
@@ -81,6 +83,27 @@ TEST_F(PictureTest, FailedLoadsSayWhyInTheirOrder) {
   }
 }
 
+// A FIFO or a directory named as a picture is a file that cannot be opened; the previous
+// picture stays. (Should the open block on the FIFO, the test's time-out ends it.)
+TEST_F(PictureTest, OnlyRegularFilesArePictures) {
+  ASSERT_EQ(mkfifo(PathOf("fifo.bmp").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(PathOf("folder.bmp").c_str(), 0700), 0);
+  // A session opened from the same folder: the moved-picture search finds the same path.
+  g_sessionPath = PathOf("s.vlr").c_str();
+  for (const std::string& path : {PathOf("fifo.bmp"), PathOf("folder.bmp")}) {
+    SCOPED_TRACE(path);
+    TestUserInterface::Instance().Reset();
+    CMarqDoc doc;
+    RecordingView view;
+    doc.AddView(&view);
+    TakePicture(doc, MakeDib8(2, 2));
+    EXPECT_FALSE(doc.OpenBitmap(path.c_str()));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Access to " + path + " was denied."}));
+    EXPECT_TRUE(doc.HasPicture());
+    EXPECT_TRUE(view.updates.empty());
+  }
+}
+
 TEST_F(PictureTest, PictureMessagesHaveNoOwnerAndTheInformationIcon) {
   CMarqDoc doc;
   const std::string path = PathOf("short.bmp");
@@ -117,6 +140,47 @@ TEST_F(PictureTest, PasteStartsANewSessionUnlessTheUserKeepsTheOldOne) {
   ASSERT_TRUE(doc.ReplaceBitmap(pasted));
   EXPECT_EQ(doc.m_dib, pasted);
   EXPECT_EQ(doc.GetCurrentSet()->GetSize(), 0);
+}
+
+// What the paste does once the document took the picture: a new, untitled session holding the
+// picture itself, so that a save embeds its bytes and cannot overwrite the old session's file.
+TEST_F(PictureTest, PastedPictureIsANewUntitledSessionThatEmbedsTheBytes) {
+  const std::string picturePath = PathOf("plot.bmp");
+  WriteFileBytes(picturePath, BmpFile(MakeDib8(4, 3)));
+  CMarqDoc doc;
+  ASSERT_TRUE(doc.LoadBitmapFile(picturePath.c_str()));
+  doc.m_bitmapPath = picturePath.c_str();
+  doc.SetPathName(PathOf("old.vlr").c_str());
+  doc.m_calibration.m_logX = TRUE;
+  doc.m_calibration.m_originPixel = POINT{3, 4};
+  doc.OnNewDataSet();
+  ASSERT_TRUE(doc.EnsureAnalysisMaps());
+  doc.SetModifiedFlag(FALSE);
+
+  const Bytes picture = MakeDib8(5, 2, {{4, 1}});
+  HGLOBAL pasted = GlobalFromBytes(picture);
+  ASSERT_TRUE(doc.ReplaceBitmap(pasted));
+  EXPECT_TRUE(Boxes().empty()) << "an unchanged session is replaced without a question";
+  EXPECT_EQ(doc.GetPathName(), "");
+  EXPECT_EQ(doc.GetTitle(), "Untitled");
+  EXPECT_EQ(doc.m_bitmapPath, "");
+  EXPECT_EQ(doc.m_dataSets.GetCount(), 1);
+  EXPECT_FALSE(doc.m_calibration.m_logX);
+  EXPECT_FALSE(doc.HasColorMap());
+  doc.PrepareBitmap();
+  doc.SetModifiedFlag();
+  EXPECT_EQ(doc.m_bitmapWidth, 5);
+
+  const std::string session = PathOf("pasted.vlr");
+  ASSERT_TRUE(doc.OnSaveDocument(session.c_str()));
+  const Bytes saved = ReadFileBytes(session);
+  // The picture path is empty (one byte), then the block's size and its bytes.
+  const auto at = std::search(saved.begin(), saved.end(), picture.begin(), picture.end());
+  ASSERT_NE(at, saved.end());
+  const size_t offset = static_cast<size_t>(at - saved.begin());
+  EXPECT_EQ(Get32(saved, offset - 4), picture.size());
+  EXPECT_EQ(saved[offset - 5], 0);
+  EXPECT_EQ(FileExists(PathOf("old.vlr")), false);
 }
 
 }  // namespace

@@ -308,6 +308,76 @@ TEST_F(SessionFileTest, PictureFromAFileIsStoredByPathAndFoundAgainWhenItMovedBe
                                                   "Unexpected file format."}));
 }
 
+// A FIFO named as the picture is a file that cannot be opened, not a read that waits for ever.
+// (Should the open block, the test's time-out ends it.)
+TEST_F(SessionFileTest, SessionNamingAFifoEndsWithTheCannotOpenMessage) {
+  const std::string fifo = PathOf("scan.bmp");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  CMarqDoc& doc = NewDocument();
+  doc.m_bitmapPath = fifo.c_str();
+  doc.GetCurrentSet()->Add(DataPoint{1, 2, 3.0, 4.0});
+  const std::string session = PathOf("s.vlr");
+  ASSERT_TRUE(doc.DoSave(session.c_str()));
+  EXPECT_EQ(m_template.OpenDocumentFile(session.c_str()), nullptr);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Access to " + fifo + " was denied.", "Unexpected file format."}));
+  EXPECT_EQ(Doc().GetCurrentSet()->GetSize(), 0);
+
+  // The moved-picture search still looks beside the session.
+  TestUserInterface::Instance().Reset();
+  ASSERT_EQ(mkdir(PathOf("work").c_str(), 0700), 0);
+  WriteFileBytes(PathOf("work/s.vlr"), ReadFileBytes(session));
+  WriteFileBytes(PathOf("work/scan.bmp"), BmpFile(MakeDib8(6, 5)));
+  ASSERT_NE(m_template.OpenDocumentFile(PathOf("work/s.vlr").c_str()), nullptr);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Doc().m_bitmapWidth, 6);
+  EXPECT_EQ(Doc().GetCurrentSet()->GetSize(), 1);
+}
+
+// A linked file that opens but gives no picture: the session opens with its data and still
+// names the file, and the user is told, after the reader's own messages.
+TEST_F(SessionFileTest, LinkedFileWithoutAPictureKeepsTheSessionAndSaysCouldntLoadDib) {
+  Bytes topDown = BmpFile(MakeDib8(4, 4));
+  Put32(topDown, 14 + 8, static_cast<uint32_t>(-4));
+  const struct {
+    const char* name;
+    const char* file;
+    Bytes bytes;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"text", "scan.bmp", Bytes{'m', 'y', ' ', 'n', 'o', 't', 'e', 's', ' ', 'o', 'n', ' ', 't', 'h', 'e', '\n'},
+       {"Couldn't load DIB"}},
+      {"top-down picture", "top.bmp", topDown, {"DIB is too large", "Couldn't load DIB"}},
+      {"unreadable PCX", "scan.pcx", Bytes(200, 0x0A),
+       {"Could not read PCX file.  Vellor supports only monochrome and 256 color PCX files.  Try converting to "
+        "BMP format with Paintbrush or other conversion program",
+        "Couldn't load DIB"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string picture = PathOf(c.file);
+    const std::string session = PathOf("linked.vlr");
+    WriteFileBytes(picture, c.bytes);
+    CMarqDoc& doc = NewDocument();
+    doc.m_bitmapPath = picture.c_str();
+    doc.GetCurrentSet()->Add(DataPoint{1, 2, 3.0, 4.0});
+    doc.OnNewDataSet();
+    doc.GetCurrentSet()->Add(DataPoint{5, 6, 7.0, 8.0});
+    ASSERT_TRUE(doc.DoSave(session.c_str()));
+    const Bytes saved = ReadFileBytes(session);
+
+    TestUserInterface::Instance().Reset();
+    ASSERT_NE(m_template.OpenDocumentFile(session.c_str()), nullptr);
+    EXPECT_EQ(BoxTexts(), c.messages);
+    EXPECT_FALSE(Boxes().back().owned);
+    EXPECT_EQ(Boxes().back().icon(), MB_ICONINFORMATION);
+    EXPECT_FALSE(Doc().HasPicture());
+    EXPECT_EQ(Values(Doc()), (std::vector<std::vector<std::pair<double, double>>>{{{3.0, 4.0}}, {{7.0, 8.0}}}));
+    EXPECT_EQ(Doc().GetCurrentSetIndex(), 1);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Stored(Doc()), saved);
+  }
+}
+
 // A document whose writing fails after some bytes, as a full disk would.
 class FailingDoc : public CMarqDoc {
  public:
