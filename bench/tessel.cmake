@@ -9,3 +9,14 @@ if(WIN32)
   target_include_directories(tessel_dispatch_benchmark PRIVATE ${PROJECT_SOURCE_DIR}/tests/wine/tessel)
   add_dependencies(tessel_dispatch_benchmark tessel)
 endif()
+
+# Painting the grid in its window for small and large tables, in the tests' container.
+if(WIN32)
+  vellor_benchmark(tessel_paint_benchmark
+    ${CMAKE_CURRENT_LIST_DIR}/tessel_paint_benchmark.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/ModulePaths.cpp
+    ${PROJECT_SOURCE_DIR}/tests/wine/tessel/GridContainer.cpp
+    LIBS tessel_interfaces tessel_client ole32 oleaut32 uuid gdi32 user32)
+  target_include_directories(tessel_paint_benchmark PRIVATE ${PROJECT_SOURCE_DIR})
+  add_dependencies(tessel_paint_benchmark tessel)
+endif()

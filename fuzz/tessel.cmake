@@ -1,4 +1,5 @@
-# The grid library's two parsers: the persisted property stream and the registrar scripts.
+# The grid library's parsers: the persisted property stream, the registrar scripts and the
+# number typed into a cell.
 vellor_fuzz_target(tessel_property_stream_fuzzer
   ${CMAKE_CURRENT_LIST_DIR}/tessel_property_stream_fuzzer.cpp
   LIBS tessel_grid)
@@ -7,3 +8,6 @@ vellor_fuzz_target(tessel_registry_script_fuzzer
   ${PROJECT_SOURCE_DIR}/tests/host/tessel/fake_registry.cpp
   LIBS platform_component)
 target_include_directories(tessel_registry_script_fuzzer PRIVATE ${PROJECT_SOURCE_DIR}/tests/host/tessel)
+vellor_fuzz_target(tessel_cell_input_fuzzer
+  ${CMAKE_CURRENT_LIST_DIR}/tessel_cell_input_fuzzer.cpp
+  LIBS tessel_grid)

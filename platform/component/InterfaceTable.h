@@ -33,3 +33,9 @@ HRESULT QueryInterfaceTable(T* object, const InterfaceEntry<T> (&table)[N], REFI
   }
   return E_NOINTERFACE;
 }
+
+// The cast for an interface that T derives from along several paths, taken along Path.
+template <class T, class Interface, class Path>
+IUnknown* InterfaceThrough(T* object) {
+  return static_cast<Interface*>(static_cast<Path*>(object));
+}

@@ -1,15 +1,21 @@
 #pragma once
-// The grid's property page object. It is created by its class factory and answers IUnknown;
-// the page itself (IPropertyPage) arrives with the grid's window.
+// The grid's property page: Number of Columns and Column Width, typed in and applied to every
+// grid the frame gives the page. The fields start empty; an empty field applies as 0.
 #include <windows.h>
-#include <unknwn.h>
+#include <ocidl.h>
 
-class CZELProp : public IUnknown {
+#include "platform/component/PropertyPageBase.h"
+
+class CZELProp : public PropertyPageBase {
  public:
-  using PrimaryInterface = IUnknown;
+  using PrimaryInterface = IPropertyPage;
   static constexpr const char* kTraceName = "CZELProp";
 
-  virtual ~CZELProp() = default;
+  CZELProp();
 
   HRESULT QueryTable(REFIID iid, void** object);
+
+ private:
+  void ApplyToObjects() override;
+  bool ProcessPageMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 };

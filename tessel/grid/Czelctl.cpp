@@ -13,9 +13,20 @@ namespace {
 const InterfaceEntry<Czelctl> kInterfaces[] = {
     {&IID_Izelctl, &InterfaceOf<Czelctl, Izelctl>},
     {&IID_IDispatch, &InterfaceOf<Czelctl, Izelctl>},
+    {&IID_IViewObjectEx, &InterfaceOf<Czelctl, IViewObjectEx>},
+    {&IID_IViewObject2, &InterfaceOf<Czelctl, IViewObjectEx>},
+    {&IID_IViewObject, &InterfaceOf<Czelctl, IViewObjectEx>},
+    {&IID_IOleInPlaceObjectWindowless, &InterfaceOf<Czelctl, IOleInPlaceObjectWindowless>},
+    {&IID_IOleInPlaceObject, &InterfaceOf<Czelctl, IOleInPlaceObjectWindowless>},
+    {&IID_IOleWindow, &InterfaceThrough<Czelctl, IOleWindow, IOleInPlaceObjectWindowless>},
+    {&IID_IOleInPlaceActiveObject, &InterfaceOf<Czelctl, IOleInPlaceActiveObject>},
+    {&IID_IOleControl, &InterfaceOf<Czelctl, IOleControl>},
+    {&IID_IOleObject, &InterfaceOf<Czelctl, IOleObject>},
+    {&IID_IQuickActivate, &InterfaceOf<Czelctl, IQuickActivate>},
     {&IID_IPersistStorage, &InterfaceOf<Czelctl, IPersistStorage>},
     {&IID_IPersistStreamInit, &InterfaceOf<Czelctl, IPersistStreamInit>},
     {&IID_ISpecifyPropertyPages, &InterfaceOf<Czelctl, ISpecifyPropertyPages>},
+    {&IID_IDataObject, &InterfaceOf<Czelctl, IDataObject>},
     {&IID_IProvideClassInfo, &InterfaceOf<Czelctl, IProvideClassInfo2>},
     {&IID_IProvideClassInfo2, &InterfaceOf<Czelctl, IProvideClassInfo2>},
 };
@@ -29,9 +40,10 @@ const wchar_t kContentsStream[] = L"Contents";
 
 }  // namespace
 
-Czelctl::Czelctl() : m_cells(this) {}
+Czelctl::Czelctl() : m_rowHeight(MeasureRowHeight()), m_cells(this) {}
 
-Czelctl::~Czelctl() = default;
+// The window's messages reach the grid's members, so the window goes first.
+Czelctl::~Czelctl() { DestroyControlWindow(); }
 
 HRESULT Czelctl::QueryTable(REFIID iid, void** object) { return QueryInterfaceTable(this, kInterfaces, iid, object); }
 
@@ -104,7 +116,10 @@ HRESULT Czelctl::Load(LPSTREAM stream) {
   return ExceptionBarrier([&] {
     StreamByteReader reader(stream);
     DispatchPropertyAccess properties(static_cast<Izelctl*>(this));
-    return LoadPropertyStream(reader, &m_extent, kGridPropertyMap, kGridPropertyMapSize, properties);
+    GridExtent extent{m_extent.cx, m_extent.cy};
+    const HRESULT hr = LoadPropertyStream(reader, &extent, kGridPropertyMap, kGridPropertyMapSize, properties);
+    m_extent = SIZEL{extent.width, extent.height};
+    return hr;
   });
 }
 
@@ -113,7 +128,8 @@ HRESULT Czelctl::Save(LPSTREAM stream, BOOL) {
   return ExceptionBarrier([&] {
     StreamByteWriter writer(stream);
     DispatchPropertyAccess properties(static_cast<Izelctl*>(this));
-    const HRESULT hr = SavePropertyStream(writer, m_extent, kGridPropertyMap, kGridPropertyMapSize, properties);
+    const GridExtent extent{m_extent.cx, m_extent.cy};
+    const HRESULT hr = SavePropertyStream(writer, extent, kGridPropertyMap, kGridPropertyMapSize, properties);
     // Saved state is clean whatever the caller asked.
     if (SUCCEEDED(hr)) m_requiresSave = false;
     return hr;
@@ -122,8 +138,11 @@ HRESULT Czelctl::Save(LPSTREAM stream, BOOL) {
 
 HRESULT Czelctl::GetSizeMax(ULARGE_INTEGER*) { return E_NOTIMPL; }
 
-// The defaults of a new control stay; there are no data-change advise sinks to tell yet.
-HRESULT Czelctl::InitNew() { return S_OK; }
+// The defaults of a new control stay.
+HRESULT Czelctl::InitNew() {
+  SendOnDataChange();
+  return S_OK;
+}
 
 HRESULT Czelctl::InitNew(IStorage*) { return InitNew(); }
 

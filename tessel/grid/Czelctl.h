@@ -1,18 +1,22 @@
 #pragma once
-// The grid control: the cell store behind the dual interface Izelctl, with its persisted
-// properties (stream and storage), its property page list and its class information.
-// The in-place and view interfaces arrive with the control's window.
+// The grid control: the cell store behind the dual interface Izelctl, shown and edited in a
+// window of its own when its container activates it in place. The stock control interfaces
+// are the platform's; the grid supplies its window, its drawing, its message map and its
+// persisted properties (stream and storage), its property page list and its class information.
 #include <windows.h>
 #include <ocidl.h>
 
 #include "platform/component/DualInterface.h"
 #include "platform/component/InterfaceTable.h"
+#include "platform/component/StockControl.h"
+#include "tessel/grid/CCellEdit.h"
 #include "tessel/grid/GridCellStore.h"
 #include "tessel/grid/GridExtent.h"
 #include "tessel/grid/GridRefreshTarget.h"
 #include "tessel/resources/tessel_h.h"
 
 class Czelctl : public DualInterface<Izelctl, &IID_Izelctl>,
+                public StockControl,
                 public IPersistStreamInit,
                 public IPersistStorage,
                 public ISpecifyPropertyPages,
@@ -21,8 +25,6 @@ class Czelctl : public DualInterface<Izelctl, &IID_Izelctl>,
  public:
   using PrimaryInterface = Izelctl;
   static constexpr const char* kTraceName = "Czelctl";
-  // The platform's default size before a stream sets it, hundredths of a millimetre.
-  static constexpr int32_t kDefaultExtent = 5080;
 
   Czelctl();
   ~Czelctl() override;
@@ -66,15 +68,39 @@ class Czelctl : public DualInterface<Izelctl, &IID_Izelctl>,
   HRESULT STDMETHODCALLTYPE GetGUID(DWORD kind, GUID* guid) override;
 
   const GridCellStore& Cells() const { return m_cells; }
-  const GridExtent& Extent() const { return m_extent; }
 
  private:
-  // Without a window there are no scroll bars to set and nothing to repaint; the window's
-  // arrival gives these their work.
-  void UpdateScrollBars() override {}
-  void Repaint() override {}
+  // The stock control's hooks.
+  const CLSID& ControlClassId() const override { return CLSID_zelctl; }
+  HWND CreateControlWindow(HWND parent, const RECT& position) override;
+  void OnDraw(const DrawInfo& info) override;
+  bool ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
+  // Painting.
+  static int32_t MeasureRowHeight();
+  void DrawGridLines(HDC dc, const RECT& bounds, const RECT& clip);
+  void DrawCellText(HDC dc, const RECT& bounds, const RECT& clip);
+  void InvertSelection(HDC dc, const RECT* clip = nullptr);
+  POINT ApplyScrollOrigin(HDC dc);
+  void UpdateScrollBars() override;
+  void Repaint() override;
+
+  // The window's messages.
+  LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
+  LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCommitEdit(WPARAM wParam, LPARAM lParam);
+  void Scroll(int bar, WPARAM wParam, int32_t line, int32_t page, int32_t maximum);
+  void BeginEdit();
+  void CommitEdit();
+  int32_t TableHeight() const;
+  int32_t TableWidth() const;
+
+  int32_t m_rowHeight;
   GridCellStore m_cells;
-  GridExtent m_extent{kDefaultExtent, kDefaultExtent};
-  bool m_requiresSave = false;
+  CCellEdit m_edit;
 };

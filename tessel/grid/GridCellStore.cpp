@@ -129,6 +129,13 @@ int32_t GridCellStore::RowCount() const {
   return m_columns.empty() ? 0 : static_cast<int32_t>(m_columns.front().size());
 }
 
+bool GridCellStore::StoreExistingCell(CellRef cell, double value) {
+  EnsureColumnCount();
+  if (!IsValidCell(cell.column, cell.row)) return false;
+  m_columns[static_cast<size_t>(cell.column)][static_cast<size_t>(cell.row)] = value;
+  return true;
+}
+
 bool GridCellStore::IsValidCell(int32_t column, int32_t row) const {
   return column >= 0 && column < m_columnCount && row >= 0 && row < RowCount();
 }

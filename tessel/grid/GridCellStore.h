@@ -41,6 +41,12 @@ class GridCellStore {
   void EnsureColumnCount();
 
   int32_t RowCount() const;
+  // A cell of the table as it is (column and row must be valid), for drawing.
+  double CellAt(int32_t column, int32_t row) const {
+    return m_columns[static_cast<size_t>(column)][static_cast<size_t>(row)];
+  }
+  // Stores into a cell that exists, without a refresh; false when there is no such cell.
+  bool StoreExistingCell(CellRef cell, double value);
   int32_t ColumnCount() const { return m_columnCount; }
   int16_t ColumnWidth() const { return m_columnWidth; }
   int32_t DisplayColumnWidth() const { return m_columnWidth < 1 ? 1 : m_columnWidth; }

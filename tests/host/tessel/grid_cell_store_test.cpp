@@ -208,6 +208,19 @@ TEST_F(GridCellStoreTest, HostileShapesAreRefusedWithoutChange) {
   EXPECT_EQ(store.put_colcount(kMaxGridColumns), S_OK) << "empty columns are cheap";
 }
 
+// The edit box stores into the cell it edits; the table's shape stays and nothing refreshes
+// but the repaint its caller asks for.
+TEST_F(GridCellStoreTest, StoringAnEditedCellNeverGrowsTheTable) {
+  Fill(2, 3);
+  EXPECT_TRUE(store.StoreExistingCell({1, 2}, 7.5));
+  EXPECT_EQ(Cell(1, 2), 7.5);
+  const CellRef outside[] = {{2, 0}, {0, 3}, {-1, 0}, {0, -1}};
+  for (const CellRef& cell : outside) EXPECT_FALSE(store.StoreExistingCell(cell, 9.0)) << cell.column << "," << cell.row;
+  ExpectShape(2, 3);
+  EXPECT_EQ(refresh.scrollBarUpdates, 0);
+  EXPECT_EQ(refresh.repaints, 0);
+}
+
 TEST(CellRef, OrdersByRowThenColumn) {
   EXPECT_LT((CellRef{5, 0}), (CellRef{0, 1}));
   EXPECT_LT((CellRef{0, 1}), (CellRef{1, 1}));

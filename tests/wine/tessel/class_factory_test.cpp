@@ -49,11 +49,12 @@ TEST_F(ClassFactoryTest, CreatesTheControlByClassIdentifierAndByProgId) {
     EXPECT_EQ(::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, byProgId.ReceiveVoid()), S_OK);
   }
 
-  // The property page object exists and, for now, is only an object.
+  // The property page object is a page and nothing else.
   Ref<IUnknown> page;
   ASSERT_EQ(::CoCreateInstance(CLSID_ZELProp, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, page.ReceiveVoid()), S_OK);
-  Ref<IUnknown> none;
-  EXPECT_EQ(page->QueryInterface(IID_IPropertyPage, none.ReceiveVoid()), E_NOINTERFACE);
+  Ref<IUnknown> part;
+  EXPECT_EQ(page->QueryInterface(IID_IPropertyPage, part.ReceiveVoid()), S_OK);
+  EXPECT_EQ(page->QueryInterface(IID_IPropertyPage2, part.ReceiveVoid()), E_NOINTERFACE);
   CLSID pageClass = {};
   ASSERT_EQ(::CLSIDFromProgID(L"ZELProp.ZELProp", &pageClass), S_OK);
   EXPECT_TRUE(IsEqualCLSID(pageClass, CLSID_ZELProp));
@@ -63,8 +64,24 @@ TEST_F(ClassFactoryTest, ControlAnswersItsInterfacesWithOneIdentity) {
   Ref<IUnknown> control;
   ASSERT_EQ(::CoCreateInstance(CLSID_zelctl, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, control.ReceiveVoid()),
             S_OK);
-  const IID* answered[] = {&IID_Izelctl, &IID_IDispatch, &IID_IPersistStreamInit, &IID_IPersistStorage,
-                           &IID_ISpecifyPropertyPages, &IID_IProvideClassInfo, &IID_IProvideClassInfo2};
+  const IID* answered[] = {&IID_Izelctl,
+                           &IID_IDispatch,
+                           &IID_IViewObjectEx,
+                           &IID_IViewObject2,
+                           &IID_IViewObject,
+                           &IID_IOleInPlaceObjectWindowless,
+                           &IID_IOleInPlaceObject,
+                           &IID_IOleWindow,
+                           &IID_IOleInPlaceActiveObject,
+                           &IID_IOleControl,
+                           &IID_IOleObject,
+                           &IID_IQuickActivate,
+                           &IID_IPersistStorage,
+                           &IID_IPersistStreamInit,
+                           &IID_ISpecifyPropertyPages,
+                           &IID_IDataObject,
+                           &IID_IProvideClassInfo,
+                           &IID_IProvideClassInfo2};
   for (const IID* iid : answered) {
     Ref<IUnknown> part;
     ASSERT_EQ(control->QueryInterface(*iid, part.ReceiveVoid()), S_OK);
@@ -72,10 +89,10 @@ TEST_F(ClassFactoryTest, ControlAnswersItsInterfacesWithOneIdentity) {
     ASSERT_EQ(part->QueryInterface(IID_IUnknown, identity.ReceiveVoid()), S_OK);
     EXPECT_EQ(identity.Get(), control.Get());
   }
-  // The window, view and data interfaces come with the control's window.
-  const IID* notYet[] = {&IID_IOleObject, &IID_IViewObject, &IID_IOleInPlaceObject, &IID_IDataObject,
-                         &IID_IQuickActivate, &IID_IConnectionPointContainer, &IID_IClassFactory};
-  for (const IID* iid : notYet) {
+  // No events, no connection points, no property bags.
+  const IID* never[] = {&IID_IConnectionPointContainer, &IID_IProvideMultipleClassInfo, &IID_IPersistPropertyBag,
+                        &IID_IClassFactory};
+  for (const IID* iid : never) {
     Ref<IUnknown> part;
     EXPECT_EQ(control->QueryInterface(*iid, part.ReceiveVoid()), E_NOINTERFACE);
     EXPECT_EQ(part.Get(), nullptr);
