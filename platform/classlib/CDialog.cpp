@@ -90,6 +90,11 @@ BOOL CDialog::HandleEditChange(UINT id) {
   return DispatchMessageMap(EditChangeMessage(id), id, id, 0, ignored);
 }
 
+BOOL CDialog::HandleSelChange(UINT id) {
+  LRESULT ignored = 0;
+  return DispatchMessageMap(SelChangeMessage(id), id, id, 0, ignored);
+}
+
 BOOL CDialog::OnInitDialog() {
   UpdateData(FALSE);
   return TRUE;

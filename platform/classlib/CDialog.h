@@ -18,6 +18,10 @@ constexpr UINT EditChangeMessage(UINT id) { return 0x00020000u | (id & 0xFFFFu);
 #define ON_EN_CHANGE(id, memberFn) \
   {EditChangeMessage(id), (id), (id), VELLOR_HANDLER(self->memberFn(); return 0;)},
 #define ON_BN_CLICKED(id, memberFn) ON_COMMAND(id, memberFn)
+// A list's selection changed by the user.
+constexpr UINT SelChangeMessage(UINT id) { return 0x00030000u | (id & 0xFFFFu); }
+#define ON_CBN_SELCHANGE(id, memberFn) \
+  {SelChangeMessage(id), (id), (id), VELLOR_HANDLER(self->memberFn(); return 0;)},
 
 // The window of one dialog, as the window side provides it.
 class CDialogWindow {
@@ -74,6 +78,7 @@ class CDialog : public virtual CCmdTarget {
   // handles it.
   BOOL HandleCommand(UINT id);
   BOOL HandleEditChange(UINT id);
+  BOOL HandleSelChange(UINT id);
 
  protected:
   // Fills the controls from the members.

@@ -1,6 +1,6 @@
 #pragma once
 // Root of the class library's objects: a virtual destructor and a serialization hook.
-// There is no run-time class information and nothing is created by class name.
+// Classes that need run-time class information add it themselves (CRuntimeClass.h).
 
 class CArchive;
 

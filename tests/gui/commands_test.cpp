@@ -40,7 +40,7 @@ const std::vector<std::vector<ExpectedItem>> kMenu = {
      {32785, "&New Data Set", true, true},
      {0, "", false, false},
      {32768, "&Axis Settings", false, true},
-     {32769, "Edit &Data", false, false},
+     {32769, "Edit &Data", true, true},
      {32775, "Restrict &X", false, true},
      {32777, "&Region of Interest...", false, true}},
     {{32773, "&Manual\\tF3", false, false},
@@ -64,7 +64,7 @@ struct ExpectedButton {
 const ExpectedButton kButtons[] = {
     {57600, "New", true, true},         {57601, "Open Session", true, true},
     {57603, "Save", true, true},        {32770, "Load bitmap", true, true},
-    {0, "", false, false},              {32769, "Edit Data", false, false},
+    {0, "", false, false},              {32769, "Edit Data", true, true},
     {32768, "Edit Axies", false, true}, {0, "", false, false},
     {32773, "Manual", false, false},    {32771, "Centroid", false, false},
     {32772, "AutoLine", false, false},  {32777, "Region of Interest", false, true},

@@ -39,6 +39,12 @@ const char kUsage[] =
     "  info                                  picture, mask, sets and modified flag\n"
     "  to-plot PX,PY                         the plot values of a pixel\n"
     "  to-pixel X,Y                          the pixel of plot values\n"
+    "  delete-rows ROW[,ROW...]              Edit Data: delete those rows (from 0) of the current\n"
+    "                                        set, then OK\n"
+    "  clear-set                             Edit Data: Clear All, then OK\n"
+    "  set-value COL,ROW VALUE               Edit Data: cell COL (0 X, 1 Y), ROW (from 0; the row\n"
+    "                                        below the last adds a point) becomes VALUE, then OK\n"
+    "  copy                                  Edit Data's Copy text of the current set\n"
     "\n"
     "Messages go to standard error. A command that fails ends the run with status 1; an unknown\n"
     "command or a malformed argument gives status 2.\n";
@@ -71,6 +77,10 @@ const Syntax kSyntax[] = {
     {"info", CliCommand::kInfo, 0, false},
     {"to-plot", CliCommand::kToPlot, 1, false},
     {"to-pixel", CliCommand::kToPixel, 1, false},
+    {"delete-rows", CliCommand::kDeleteRows, 1, false},
+    {"clear-set", CliCommand::kClearSet, 0, false},
+    {"set-value", CliCommand::kSetValue, 2, false},
+    {"copy", CliCommand::kCopy, 0, false},
 };
 
 const Syntax* FindSyntax(const std::string& name) {
@@ -111,6 +121,20 @@ bool ParsePixel(const std::string& text, POINT& pixel) {
   std::string x;
   std::string y;
   return SplitPair(text, x, y) && ParseInteger(x, pixel.x) && ParseInteger(y, pixel.y);
+}
+
+// Whole numbers from 0, separated by commas.
+bool ParseRowList(const std::string& text, std::vector<int>& rows) {
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    LONG row = 0;
+    if (!ParseInteger(item, row) || row < 0 || item[0] == '+') return false;
+    rows.push_back(static_cast<int>(row));
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
 }
 
 bool ParseValuePair(const std::string& text, double& x, double& y) {
@@ -191,6 +215,18 @@ bool ReadArguments(CliCommand& command, const std::vector<std::string>& args, st
       if (!ParseValuePair(args[0], command.values[0], command.values[1]))
         return bad("the values must be X,Y");
       return true;
+    case CliCommand::kDeleteRows:
+      if (!ParseRowList(args[0], command.rows)) return bad("the rows must be whole numbers from 0, as ROW,ROW");
+      return true;
+    case CliCommand::kSetValue: {
+      POINT cell = {};
+      if (!ParsePixel(args[0], cell) || cell.x < 0 || cell.x > 1 || cell.y < 0)
+        return bad("the cell must be COL,ROW with COL 0 or 1 and ROW from 0");
+      if (!ParseNumber(args[1], command.value)) return bad("the value must be a number");
+      command.column = static_cast<int>(cell.x);
+      command.row = static_cast<int>(cell.y);
+      return true;
+    }
     default:
       return true;
   }

@@ -28,6 +28,10 @@ struct CliCommand {
     kInfo,
     kToPlot,
     kToPixel,
+    kDeleteRows,
+    kClearSet,
+    kSetValue,
+    kCopy,
   };
   enum Mode { kManual, kCentroid, kAutoLine };
 
@@ -41,6 +45,10 @@ struct CliCommand {
   char axis = 'x';             // log
   Mode mode = kManual;         // mode
   int setNumber = 0;           // set, from 1
+  std::vector<int> rows;       // delete-rows, from 0
+  int column = 0;              // set-value: 0 X, 1 Y
+  int row = 0;                 // set-value, from 0
+  double value = 0.0;          // set-value
 };
 
 // Reads the commands in `words` (the program's arguments), each taking as many words as it

@@ -92,8 +92,28 @@ bool CliSession::Run(const CliCommand& command) {
       std::fprintf(m_out, "%d\t%d\n", static_cast<int>(p.x), static_cast<int>(p.y));
       return true;
     }
+    case CliCommand::kDeleteRows:
+      if (!doc.DeleteRows(command.rows)) return RefuseRow(command);
+      return true;
+    case CliCommand::kClearSet:
+      doc.ClearCurrentSet();
+      return true;
+    case CliCommand::kSetValue:
+      if (!doc.SetPointValue(command.column, command.row, command.value)) return RefuseRow(command);
+      return true;
+    case CliCommand::kCopy: {
+      const CString text = doc.GetCopyText();
+      std::fwrite(text.GetString(), 1, static_cast<size_t>(text.GetLength()), m_out);
+      return true;
+    }
   }
   return false;
+}
+
+bool CliSession::RefuseRow(const CliCommand& command) const {
+  const std::string why = "the current data set has " +
+                          std::to_string(Document().GetCurrentSet()->GetSize()) + " rows";
+  return Refuse(command, why.c_str());
 }
 
 bool CliSession::Calibrate(const CliCommand& command) {

@@ -22,6 +22,8 @@ class CliSession {
   CMarqDoc& Document() const;
   // The failure of a command that the program's windows would not offer at this moment.
   bool Refuse(const CliCommand& command, const char* why) const;
+  // A row the current set does not have.
+  bool RefuseRow(const CliCommand& command) const;
   bool Calibrate(const CliCommand& command);
   bool SetLogAxis(const CliCommand& command);
   bool SetMode(const CliCommand& command);

@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CMarqDoc, CDocument)
   ON_COMMAND(ID_REGION_OF_INTEREST, OnRegionOfInterest)
   ON_UPDATE_COMMAND_UI(ID_REGION_OF_INTEREST, OnUpdateNeedsPicture)
   ON_COMMAND(ID_LOAD_BITMAP, OnLoadBitmap)
+  ON_COMMAND(ID_EDIT_DATA, OnEditData)
 END_MESSAGE_MAP()
 
 CMarqDoc::CMarqDoc() { ResetDataSets(); }
@@ -98,10 +99,12 @@ POINT CMarqDoc::PointPixelFromValues(int index) const {
   return m_calibration.PlotToPixel(point.m_valueX, point.m_valueY);
 }
 
-void CMarqDoc::RecomputePixels() {
-  for (int i = 0; i < m_pCurrentSet->GetSize(); ++i) {
-    const POINT pixel = PointPixelFromValues(i);
-    DataPoint& point = m_pCurrentSet->ElementAt(i);
+void CMarqDoc::RecomputePixels() { RecomputePixels(*m_pCurrentSet); }
+
+void CMarqDoc::RecomputePixels(CDataSet& set) {
+  for (int i = 0; i < set.GetSize(); ++i) {
+    DataPoint& point = set.ElementAt(i);
+    const POINT pixel = m_calibration.PlotToPixel(point.m_valueX, point.m_valueY);
     point.m_pixelX = static_cast<int32_t>(pixel.x);
     point.m_pixelY = static_cast<int32_t>(pixel.y);
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/classlib/CDocument.h"
 #include "platform/classlib/CPalette.h"
@@ -50,6 +51,8 @@ class CMarqDoc : public CDocument {
   POINT PointPixelFromValues(int index) const;
   // Every point of the current set takes the pixel of its plot values.
   void RecomputePixels();
+  // The same for any set of the document.
+  void RecomputePixels(CDataSet& set);
   // The stored pixel of point `index` of the current set.
   POINT GetPointPixel(int index) const;
 
@@ -63,6 +66,34 @@ class CMarqDoc : public CDocument {
   // the set holds beyond its size before that add, and nothing once another set is current.
   void OnEditUndo();
   void OnUpdateEditUndo(CCmdUI* pCmdUI);
+
+  // --- Edit Data ---
+
+  // How an Edit Data run ended: its result, the set it showed last and every set it wrote
+  // back (a set may be listed more than once).
+  struct EditDataResult {
+    int result = IDCANCEL;
+    CDataSet* shownLast = nullptr;
+    std::vector<CDataSet*> written;
+  };
+  // Runs the Edit Data dialog on the sets, opening on `current`. The shell gives the real
+  // dialog; without one (the command-line program) the command does nothing.
+  using EditDataRunner = std::function<EditDataResult(CDataSetList& sets, CDataSet* current)>;
+  static void SetEditDataRunner(EditDataRunner runner);
+  void OnEditData();
+  // Takes what the dialog wrote back. Every written set gets the pixels of its values, so it is
+  // drawn where its values are; on OK the set shown last becomes current, and an empty current
+  // set clears the modified flag.
+  void TakeEditedData(const EditDataResult& edited);
+
+  // The edits of the Edit Data dialog on the current set, each confirmed as with OK. FALSE when
+  // a row or column is not in the set; nothing has changed then.
+  BOOL DeleteRows(const std::vector<int>& rows);
+  void ClearCurrentSet();
+  // Column 0 is X, 1 is Y; `row` may be the row just below the set, which adds a point.
+  BOOL SetPointValue(int column, int row, double value);
+  // What Copy would put on the clipboard for the current set.
+  CString GetCopyText() const;
 
   // --- Session file ---
 

@@ -10,6 +10,7 @@
 #define ID_EXPORT_DATA 32778
 #define ID_NEW_DATA_SET 32785
 #define ID_EDIT_UNDO 57643
+#define ID_EDIT_DATA 32769
 
 // The calibration dialogs.
 #define IDD_ORIGIN 102

@@ -8,8 +8,7 @@
 // Menu, accelerators, tool bar, tool-bar bitmap, icon and document string of the main frame.
 #define IDR_MAINFRAME 2
 
-// Commands of the views and of the Edit Data dialog.
-#define ID_EDIT_DATA 32769
+// Commands of the views.
 #define ID_MODE_CENTROID 32771
 #define ID_MODE_AUTOLINE 32772
 #define ID_MODE_MANUAL 32773
@@ -30,3 +29,11 @@
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif
+
+// Edit Data.
+#define IDD_EDIT_DATA 106
+#define IDC_GRID 114
+#define IDC_DELETE_ROWS 119
+#define IDC_CLEAR_ALL 122
+#define IDC_COPY 123
+#define IDC_DATA_SET 142

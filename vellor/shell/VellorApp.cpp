@@ -4,11 +4,13 @@
 
 #include "platform/classlib/UserInterface.h"
 #include "platform/classlib/windows/CCommandLineInfo.h"
+#include "platform/classlib/windows/CControlContainer.h"
 #include "platform/classlib/windows/CSingleDocFrameTemplate.h"
 #include "vellor/document/CMarqDoc.h"
 #include "vellor/resources/ProgramStrings.h"
 #include "vellor/resources/resource.h"
 #include "vellor/shell/CAboutDlg.h"
+#include "vellor/shell/CEditDataDlg.h"
 #include "vellor/shell/CMarqView.h"
 #include "vellor/shell/CProgressWindow.h"
 #include "vellor/shell/GridComponent.h"
@@ -28,8 +30,8 @@ BEGIN_MESSAGE_MAP(CVellorApp, CWinApp)
 END_MESSAGE_MAP()
 
 BOOL CVellorApp::InitInstance() {
-  // The grid control of the Edit Data dialog is hosted in a dialog once the control container
-  // exists; until then there is nothing to enable here.
+  // The Edit Data dialog holds the grid control.
+  AfxEnableControlContainer();
   SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
   SetRegistryKey("Ostrel");
   LoadStdProfileSettings(4);
@@ -40,6 +42,7 @@ BOOL CVellorApp::InitInstance() {
   }
 
   CMarqDoc::SetProgressDlgFactory([] { return std::make_unique<CProgressWindow>(); });
+  CMarqDoc::SetEditDataRunner(RunEditDataDialog);
   AddDocTemplate(std::make_unique<CSingleDocFrameTemplate>(
       IDR_MAINFRAME, [] { return std::make_unique<CMarqDoc>(); }, [] { return new CMainFrame; },
       [] { return new CMarqView; }));

@@ -79,6 +79,10 @@ INT_PTR CDialogBoxWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (!m_settingText) m_dialog.HandleEditChange(id);
     return TRUE;
   }
+  if (lParam && code == CBN_SELCHANGE) {
+    m_dialog.HandleSelChange(id);
+    return TRUE;
+  }
   if (lParam && code != BN_CLICKED) return FALSE;
   // The handler may close a modeless dialog, and this object with it.
   m_dialog.HandleCommand(id);
@@ -86,6 +90,10 @@ INT_PTR CDialogBoxWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CDialogBoxWindow::OnWindowGone() {
+  // Windows of ours bound to the controls go with them.
+  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (CWnd* bound = CWnd::FromHandlePermanent(child)) bound->Detach();
+  }
   ::SetWindowLongPtrA(m_hWnd, DWLP_USER, 0);
   m_hWnd = nullptr;
   if (CWnd* wnd = WindowObjectOf(m_dialog)) wnd->Detach();

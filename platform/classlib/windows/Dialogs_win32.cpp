@@ -2,11 +2,15 @@
 #include <memory>
 
 #include "platform/classlib/CDialog.h"
+#include "platform/classlib/windows/CControlContainer.h"
 #include "platform/classlib/windows/CDialogBoxWindow.h"
 #include "platform/classlib/windows/CWnd.h"
+#include "platform/classlib/windows/HostingDialog.h"
 #include "platform/classlib/windows/Win32UserInterface.h"
 
 int Win32UserInterface::RunModalDialog(CDialog& dialog) {
+  if (CControlContainer::TemplateNamesControls(::GetModuleHandleA(nullptr), dialog.GetTemplateId()))
+    return RunControlHostingDialog(dialog);
   auto window = std::make_unique<CDialogBoxWindow>(dialog, true);
   CDialogBoxWindow* created = window.get();
   dialog.AttachWindow(std::move(window));

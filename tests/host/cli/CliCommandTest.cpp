@@ -41,6 +41,20 @@ TEST(CliCommand, ArgumentsSplitIntoCommandsByTheirOwnCounts) {
   EXPECT_EQ(commands[9].kind, CliCommand::kPoints);
 }
 
+TEST(CliCommand, EditDataCommandsTakeRowsCellsAndValues) {
+  const std::vector<CliCommand> commands =
+      Parsed({"delete-rows", "3,0,3", "set-value", "1,12", "-2.5e3", "clear-set", "copy"});
+  ASSERT_EQ(commands.size(), 4u);
+  EXPECT_EQ(commands[0].kind, CliCommand::kDeleteRows);
+  EXPECT_EQ(commands[0].rows, (std::vector<int>{3, 0, 3}));
+  EXPECT_EQ(commands[1].kind, CliCommand::kSetValue);
+  EXPECT_EQ(commands[1].column, 1);
+  EXPECT_EQ(commands[1].row, 12);
+  EXPECT_EQ(commands[1].value, -2500.0);
+  EXPECT_EQ(commands[2].kind, CliCommand::kClearSet);
+  EXPECT_EQ(commands[3].kind, CliCommand::kCopy);
+}
+
 TEST(CliCommand, MalformedCommandsAreRefusedWithTheirWords) {
   const struct {
     std::vector<std::string> words;
@@ -59,6 +73,13 @@ TEST(CliCommand, MalformedCommandsAreRefusedWithTheirWords) {
       {{"region", "1", "2", "3", "4", "yes"}, "region 1 2 3 4 yes: say region MINX MAXX MINY MAXY on, or region off"},
       {{"calibrate", "1,1", "0,0"}, "calibrate 1,1 0,0: too few arguments"},
       {{"open"}, "open: too few arguments"},
+      {{"delete-rows", "1,,2"}, "delete-rows 1,,2: the rows must be whole numbers from 0, as ROW,ROW"},
+      {{"delete-rows", "-1"}, "delete-rows -1: the rows must be whole numbers from 0, as ROW,ROW"},
+      {{"delete-rows", "2,"}, "delete-rows 2,: the rows must be whole numbers from 0, as ROW,ROW"},
+      {{"set-value", "2,0", "1"}, "set-value 2,0 1: the cell must be COL,ROW with COL 0 or 1 and ROW from 0"},
+      {{"set-value", "0,-1", "1"}, "set-value 0,-1 1: the cell must be COL,ROW with COL 0 or 1 and ROW from 0"},
+      {{"set-value", "0,1", "1,5"}, "set-value 0,1 1,5: the value must be a number"},
+      {{"set-value", "0,1"}, "set-value 0,1: too few arguments"},
   };
   for (const auto& c : cases) {
     std::vector<CliCommand> commands;
