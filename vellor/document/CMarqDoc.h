@@ -75,6 +75,8 @@ class CMarqDoc : public CDocument {
     int result = IDCANCEL;
     CDataSet* shownLast = nullptr;
     std::vector<CDataSet*> written;
+    // A written set's values differ from what it held before: the session has unsaved edits.
+    bool changed = false;
   };
   // Runs the Edit Data dialog on the sets, opening on `current`. The shell gives the real
   // dialog; without one (the command-line program) the command does nothing.
@@ -82,8 +84,8 @@ class CMarqDoc : public CDocument {
   static void SetEditDataRunner(EditDataRunner runner);
   void OnEditData();
   // Takes what the dialog wrote back. Every written set gets the pixels of its values, so it is
-  // drawn where its values are; on OK the set shown last becomes current, and an empty current
-  // set clears the modified flag.
+  // drawn where its values are; on OK the set shown last becomes current. Changed values mark
+  // the document modified, so they are never lost without the save question.
   void TakeEditedData(const EditDataResult& edited);
 
   // The edits of the Edit Data dialog on the current set, each confirmed as with OK. FALSE when

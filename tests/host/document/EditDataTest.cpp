@@ -55,27 +55,48 @@ TEST_F(EditDataTest, OkMakesTheSetShownLastCurrentAndGivesItsPointsThePixelsOfTh
   EXPECT_EQ(m_view.updates[0].sender, nullptr);
 }
 
-TEST_F(EditDataTest, ModifiedFlagIsClearedOnlyWhenOkLeavesTheCurrentSetEmpty) {
+TEST_F(EditDataTest, ChangedValuesMarkTheDocumentModifiedAndNothingClearsTheFlag) {
+  // An emptied set no longer clears the flag: other sets, or the file, still hold points.
   const struct {
     bool ok;
-    bool emptySet;
+    bool changed;
     BOOL modifiedBefore;
     bool modifiedAfter;
   } cases[] = {
-      {true, true, TRUE, false},
+      {true, true, FALSE, true},
+      {true, false, FALSE, false},
       {true, false, TRUE, true},
-      {true, false, FALSE, false},  // the dialog itself never marks the document
-      {false, true, TRUE, true},
+      {false, true, FALSE, true},  // written back by a set switch, kept by Cancel
+      {false, false, FALSE, false},
   };
   for (const auto& c : cases) {
     CDataSet* set = m_doc.GetCurrentSet();
     set->RemoveAll();
-    if (!c.emptySet) set->Add(DataPoint{0, 0, 1.0, 1.0});
     m_doc.SetModifiedFlag(c.modifiedBefore);
-    m_doc.TakeEditedData({c.ok ? IDOK : IDCANCEL, set, {set}});
+    m_doc.TakeEditedData({c.ok ? IDOK : IDCANCEL, set, {set}, c.changed});
     EXPECT_EQ(m_doc.IsModified() != FALSE, c.modifiedAfter)
-        << "ok " << c.ok << ", empty " << c.emptySet << ", modified before " << c.modifiedBefore;
+        << "ok " << c.ok << ", changed " << c.changed << ", modified before " << c.modifiedBefore;
   }
+}
+
+TEST_F(EditDataTest, TheCommandMarksTheDocumentOnlyWhenTheDialogChangedValues) {
+  CDataSet* set = m_doc.GetCurrentSet();
+  WriteBack(*set, {{1.0, 1.0}, {2.0, 2.0}});
+  CMarqDoc::SetEditDataRunner([](CDataSetList&, CDataSet* current) {
+    WriteBack(*current, {{1.0, 1.0}, {2.0, 2.0}});
+    return CMarqDoc::EditDataResult{IDOK, current, {current}};
+  });
+  m_doc.SetModifiedFlag(FALSE);
+  m_doc.OnEditData();
+  EXPECT_FALSE(m_doc.IsModified()) << "the same values written back";
+
+  CMarqDoc::SetEditDataRunner([](CDataSetList&, CDataSet* current) {
+    current->RemoveAll();
+    return CMarqDoc::EditDataResult{IDOK, current, {current}};
+  });
+  m_doc.OnEditData();
+  EXPECT_EQ(set->GetSize(), 0);
+  EXPECT_TRUE(m_doc.IsModified()) << "Clear All then OK";
 }
 
 TEST_F(EditDataTest, CancelAfterASwitchKeepsTheCurrentSetAndTheSetWrittenBack) {
@@ -142,10 +163,10 @@ TEST_F(EditDataTest, DirectEditsChangeTheCurrentSetAndRefuseRowsItDoesNotHave) {
   EXPECT_FALSE(m_doc.SetPointValue(0, -1, 1.0));
   EXPECT_EQ(Values(m_doc), before);
 
-  m_doc.SetModifiedFlag(TRUE);
+  m_doc.SetModifiedFlag(FALSE);
   m_doc.ClearCurrentSet();
   EXPECT_EQ(set->GetSize(), 0);
-  EXPECT_FALSE(m_doc.IsModified());
+  EXPECT_TRUE(m_doc.IsModified());
 }
 
 TEST_F(EditDataTest, CopyTextHasOneLinePerRowWithATabAndALineFeed) {

@@ -193,9 +193,9 @@ TEST_F(EditDataDialogTest, EnterAndTabInTheGridsEditBoxCommitTheCellNotTheDialog
   EXPECT_EQ(PixelsOf(*m_doc.GetCurrentSet()), (Pixels2{{120, 20}, {190, 220}}));
 }
 
-TEST_F(EditDataDialogTest, ClearAllThenOkEmptiesTheSetAndClearsTheModifiedFlag) {
+TEST_F(EditDataDialogTest, ClearAllThenOkEmptiesTheSetAndMarksTheDocumentModified) {
   Fill(*m_doc.GetCurrentSet(), {{1.0, 1.0}, {2.0, 2.0}});
-  m_doc.SetModifiedFlag(TRUE);
+  m_doc.SetModifiedFlag(FALSE);
   ModalScript script;
   LONG rowsAfterClear = -1;
   script.Add([&](HWND dialog) {
@@ -208,7 +208,7 @@ TEST_F(EditDataDialogTest, ClearAllThenOkEmptiesTheSetAndClearsTheModifiedFlag) 
   ASSERT_TRUE(script.Finished());
   EXPECT_EQ(rowsAfterClear, 0);
   EXPECT_EQ(m_doc.GetCurrentSet()->GetSize(), 0);
-  EXPECT_FALSE(m_doc.IsModified());
+  EXPECT_TRUE(m_doc.IsModified());
 }
 
 TEST_F(EditDataDialogTest, DeleteRowsTakesEveryRowWithASelectedCell) {
