@@ -36,7 +36,8 @@ set(uses_vellor/document ${uses_vellor/analysis} vellor/analysis)
 set(uses_vellor/cli ${uses_vellor/document} vellor/document)
 set(uses_vellor/shell ${uses_vellor/document} vellor/document platform/classlib/windows
     tessel/client)
-set(uses_tessel/resources "")
+# The version block shares the product version with the program.
+set(uses_tessel/resources platform/common)
 set(uses_tessel/grid platform/host platform/common platform/component tessel/resources)
 set(uses_tessel/server ${uses_tessel/grid} tessel/grid)
 set(uses_tessel/client "")
