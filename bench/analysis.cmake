@@ -1,6 +1,6 @@
 # Colour-map build against a plain copy, centroid snaps and long traces.
 if(WIN32)
-  vellor_benchmark(analysis_bench analysis_bench.cpp LIBS vellor_analysis install_win32_user_interface)
+  vellor_benchmark(analysis_bench AnalysisBench.cpp LIBS vellor_analysis install_win32_user_interface)
 else()
-  vellor_benchmark(analysis_bench analysis_bench.cpp LIBS vellor_analysis install_test_user_interface)
+  vellor_benchmark(analysis_bench AnalysisBench.cpp LIBS vellor_analysis install_test_user_interface)
 endif()

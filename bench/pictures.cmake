@@ -3,5 +3,5 @@
 if(NOT WIN32)
   find_package(PNG REQUIRED)
   find_package(JPEG REQUIRED)
-  vellor_benchmark(picture_bench picture_bench.cpp LIBS vellor_raster PNG::PNG JPEG::JPEG)
+  vellor_benchmark(picture_bench PictureBench.cpp LIBS vellor_raster PNG::PNG JPEG::JPEG)
 endif()

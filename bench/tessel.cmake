@@ -2,7 +2,7 @@
 # program run under Wine, since the late-bound side is the system's own.
 if(WIN32)
   vellor_benchmark(tessel_dispatch_benchmark
-    ${CMAKE_CURRENT_LIST_DIR}/tessel_dispatch_benchmark.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TesselDispatchBenchmark.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/ModulePaths.cpp
     ${PROJECT_SOURCE_DIR}/tests/wine/tessel/LateBoundCall.cpp
     LIBS tessel_grid tessel_interfaces tessel_client ole32 oleaut32 uuid)
@@ -13,7 +13,7 @@ endif()
 # Painting the grid in its window for small and large tables, in the tests' container.
 if(WIN32)
   vellor_benchmark(tessel_paint_benchmark
-    ${CMAKE_CURRENT_LIST_DIR}/tessel_paint_benchmark.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TesselPaintBenchmark.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/ModulePaths.cpp
     ${PROJECT_SOURCE_DIR}/tests/wine/tessel/GridContainer.cpp
     LIBS tessel_interfaces tessel_client ole32 oleaut32 uuid gdi32 user32)

@@ -43,8 +43,8 @@ CString NarrowFromWide(const std::vector<uint16_t>& units) {
       ::WideCharToMultiByte(CP_ACP, 0, wide.data(), unitCount, nullptr, 0, nullptr, nullptr);
   if (length <= 0) return CString();
   CString text;
-  ::WideCharToMultiByte(CP_ACP, 0, wide.data(), unitCount, text.GetBuffer(length), length,
-                        nullptr, nullptr);
+  ::WideCharToMultiByte(CP_ACP, 0, wide.data(), unitCount, text.GetBuffer(length), length, nullptr,
+                        nullptr);
   text.ReleaseBuffer(length);
   return text;
 #else
@@ -290,7 +290,8 @@ uint32_t CArchive::ReadStringLength() {
   const uint8_t shortLength = static_cast<uint8_t>(ReadUInt(1));
   if (shortLength < kStringLong) return shortLength;
   const uint16_t mediumLength = static_cast<uint16_t>(ReadUInt(2));
-  if (mediumLength == kStringWide) throw CArchiveException(CArchiveException::badIndex, m_strFileName);
+  if (mediumLength == kStringWide)
+    throw CArchiveException(CArchiveException::badIndex, m_strFileName);
   if (mediumLength < kStringWide) return mediumLength;
   return ReadUInt(4);
 }

@@ -7,7 +7,7 @@
 #include "platform/classlib/CFile.h"
 #include "platform/classlib/CString.h"
 #include "platform/classlib/Exceptions.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CArchive {
  public:

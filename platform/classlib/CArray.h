@@ -55,7 +55,8 @@ class CArray : public CObject {
     if (newArray->IsEmpty()) return;
     const std::vector<TYPE> copy(newArray->m_items);
     Allocating([&] {
-      if (static_cast<size_t>(startIndex) >= m_items.size()) m_items.resize(static_cast<size_t>(startIndex));
+      if (static_cast<size_t>(startIndex) >= m_items.size())
+        m_items.resize(static_cast<size_t>(startIndex));
       m_items.insert(m_items.begin() + startIndex, copy.begin(), copy.end());
     });
   }

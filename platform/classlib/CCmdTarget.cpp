@@ -13,7 +13,8 @@ BOOL CCmdTarget::DispatchMessageMap(UINT message, UINT commandId, WPARAM wParam,
   for (const MessageMap* map = GetMessageMap(); map; map = map->base) {
     for (const MessageMapEntry* entry = map->entries; entry->handler; ++entry) {
       if (entry->message != message) continue;
-      if (message == WM_COMMAND && (commandId < entry->idFirst || commandId > entry->idLast)) continue;
+      if (message == WM_COMMAND && (commandId < entry->idFirst || commandId > entry->idLast))
+        continue;
       result = entry->handler(this, wParam, lParam);
       return TRUE;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What an enabling handler sets for one command: enabled or not, checked or not. Menus and tool
 // bars derive from it to show the state; the base keeps it, which is what tests read.
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CCmdTarget;
 

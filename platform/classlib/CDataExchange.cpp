@@ -2,8 +2,8 @@
 
 #include "platform/classlib/CDialog.h"
 #include "platform/classlib/UserInterface.h"
-#include "platform/common/decimal_parse.h"
-#include "platform/common/number_text.h"
+#include "platform/common/DecimalParse.h"
+#include "platform/common/NumberText.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ void DDX_Text(CDataExchange* pDX, int id, double& value) {
   pDX->PrepareCtrl(id);
   if (pDX->m_bSaveAndValidate) {
     double read = 0.0;
-    if (!ParseDialogDouble(pDX->m_pDlgWnd->GetDlgItemText(id), read)) Refuse(pDX, kEnterNumberMessage);
+    if (!ParseDialogDouble(pDX->m_pDlgWnd->GetDlgItemText(id), read))
+      Refuse(pDX, kEnterNumberMessage);
     value = read;
   } else {
     pDX->m_pDlgWnd->SetDlgItemText(id, FormatText("%.*g", kDoubleDigits, value).c_str());
@@ -36,7 +37,8 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
   pDX->PrepareCtrl(id);
   if (pDX->m_bSaveAndValidate) {
     int read = 0;
-    if (!ParseDialogInt(pDX->m_pDlgWnd->GetDlgItemText(id), read)) Refuse(pDX, kEnterIntegerMessage);
+    if (!ParseDialogInt(pDX->m_pDlgWnd->GetDlgItemText(id), read))
+      Refuse(pDX, kEnterIntegerMessage);
     value = read;
   } else {
     pDX->m_pDlgWnd->SetDlgItemText(id, FormatText("%d", value).c_str());

@@ -3,7 +3,7 @@
 // significant digits and integers with "%d"; on reading, a field that does not hold what it must
 // shows "Please enter a number." or "Please enter an integer.", takes the focus, and stops the
 // exchange, so that it and the fields after it keep their values.
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CDialog;
 

@@ -8,7 +8,7 @@
 #include "platform/classlib/CCmdTarget.h"
 #include "platform/classlib/CString.h"
 #include "platform/classlib/MessageMap.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CDataExchange;
 
@@ -16,12 +16,14 @@ class CDataExchange;
 // (above the 16-bit range of window messages), one per control id; clicks are plain commands.
 constexpr UINT EditChangeMessage(UINT id) { return 0x00020000u | (id & 0xFFFFu); }
 #define ON_EN_CHANGE(id, memberFn) \
-  {EditChangeMessage(id), (id), (id), VELLOR_HANDLER(self->memberFn(); return 0;)},
+  { EditChangeMessage(id), (id), (id), VELLOR_HANDLER(self->memberFn(); return 0;) } \
+  ,
 #define ON_BN_CLICKED(id, memberFn) ON_COMMAND(id, memberFn)
 // A list's selection changed by the user.
 constexpr UINT SelChangeMessage(UINT id) { return 0x00030000u | (id & 0xFFFFu); }
 #define ON_CBN_SELCHANGE(id, memberFn) \
-  {SelChangeMessage(id), (id), (id), VELLOR_HANDLER(self->memberFn(); return 0;)},
+  { SelChangeMessage(id), (id), (id), VELLOR_HANDLER(self->memberFn(); return 0;) } \
+  ,
 
 // The window of one dialog, as the window side provides it.
 class CDialogWindow {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/classlib/CString.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CDocument;
 

@@ -176,9 +176,12 @@ BOOL CDocument::SaveModified() {
   if (name.IsEmpty()) name = FrameworkText::kUntitled;
   switch (AfxMessageBox(WithName(FrameworkText::kSaveChanges, name),
                         MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
-    case IDCANCEL: return FALSE;
-    case IDYES: return DoFileSave();
-    default: return TRUE;
+    case IDCANCEL:
+      return FALSE;
+    case IDYES:
+      return DoFileSave();
+    default:
+      return TRUE;
   }
 }
 

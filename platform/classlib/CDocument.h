@@ -5,7 +5,7 @@
 #include "platform/classlib/CCmdTarget.h"
 #include "platform/classlib/CList.h"
 #include "platform/classlib/CString.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CArchive;
 class CDocTemplate;

@@ -71,16 +71,28 @@ BOOL CFile::Open(const char* path, UINT openFlags, CFileException* error) {
 
   DWORD access = GENERIC_READ;
   switch (openFlags & kAccessMask) {
-    case modeWrite: access = GENERIC_WRITE; break;
-    case modeReadWrite: access = GENERIC_READ | GENERIC_WRITE; break;
-    default: break;
+    case modeWrite:
+      access = GENERIC_WRITE;
+      break;
+    case modeReadWrite:
+      access = GENERIC_READ | GENERIC_WRITE;
+      break;
+    default:
+      break;
   }
   DWORD share = 0;  // shareCompat and shareExclusive
   switch (openFlags & kShareMask) {
-    case shareDenyWrite: share = FILE_SHARE_READ; break;
-    case shareDenyRead: share = FILE_SHARE_WRITE; break;
-    case shareDenyNone: share = FILE_SHARE_READ | FILE_SHARE_WRITE; break;
-    default: break;
+    case shareDenyWrite:
+      share = FILE_SHARE_READ;
+      break;
+    case shareDenyRead:
+      share = FILE_SHARE_WRITE;
+      break;
+    case shareDenyNone:
+      share = FILE_SHARE_READ | FILE_SHARE_WRITE;
+      break;
+    default:
+      break;
   }
   DWORD creation = OPEN_EXISTING;
   if (openFlags & modeCreate) creation = (openFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
@@ -89,8 +101,8 @@ BOOL CFile::Open(const char* path, UINT openFlags, CFileException* error) {
   security.nLength = sizeof(security);
   security.bInheritHandle = (openFlags & modeNoInherit) ? FALSE : TRUE;
 
-  HANDLE handle = ::CreateFileA(path, access, share, &security, creation, FILE_ATTRIBUTE_NORMAL,
-                                nullptr);
+  HANDLE handle =
+      ::CreateFileA(path, access, share, &security, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle != INVALID_HANDLE_VALUE && (openFlags & osRegularFileOnly) && !IsDiskFile(handle)) {
     ::CloseHandle(handle);
     handle = INVALID_HANDLE_VALUE;
@@ -128,8 +140,10 @@ void CFile::WriteAll(const void* buffer, UINT count) {
 uint32_t CFile::Seek(int32_t offset, UINT from) {
   if (!IsOpen()) throw CFileException(CFileException::invalidFile, -1, m_strFileName);
   DWORD method = FILE_BEGIN;
-  if (from == current) method = FILE_CURRENT;
-  else if (from == end) method = FILE_END;
+  if (from == current)
+    method = FILE_CURRENT;
+  else if (from == end)
+    method = FILE_END;
   LONG high = offset < 0 ? -1 : 0;
   ::SetLastError(NO_ERROR);
   const DWORD low = ::SetFilePointer(m_hFile, offset, &high, method);
@@ -202,9 +216,14 @@ BOOL CFile::Open(const char* path, UINT openFlags, CFileException* error) {
   // Share modes cannot be enforced here; the Windows build does.
   int flags = O_RDONLY;
   switch (openFlags & kAccessMask) {
-    case modeWrite: flags = O_WRONLY; break;
-    case modeReadWrite: flags = O_RDWR; break;
-    default: break;
+    case modeWrite:
+      flags = O_WRONLY;
+      break;
+    case modeReadWrite:
+      flags = O_RDWR;
+      break;
+    default:
+      break;
   }
   if (openFlags & modeCreate) flags |= O_CREAT | ((openFlags & modeNoTruncate) ? 0 : O_TRUNC);
   if (openFlags & modeNoInherit) flags |= O_CLOEXEC;
@@ -224,8 +243,10 @@ BOOL CFile::Open(const char* path, UINT openFlags, CFileException* error) {
   if (fd >= 0 && ::fstat(fd, &status) == 0) {
     // A directory opens for reading here but not on Windows.
     int refusal = 0;
-    if (S_ISDIR(status.st_mode)) refusal = EISDIR;
-    else if (regularOnly && !S_ISREG(status.st_mode)) refusal = EACCES;
+    if (S_ISDIR(status.st_mode))
+      refusal = EISDIR;
+    else if (regularOnly && !S_ISREG(status.st_mode))
+      refusal = EACCES;
     if (refusal) {
       ::close(fd);
       fd = -1;
@@ -277,8 +298,10 @@ void CFile::WriteAll(const void* buffer, UINT count) {
 uint32_t CFile::Seek(int32_t offset, UINT from) {
   if (!IsOpen()) throw CFileException(CFileException::invalidFile, -1, m_strFileName);
   int whence = SEEK_SET;
-  if (from == current) whence = SEEK_CUR;
-  else if (from == end) whence = SEEK_END;
+  if (from == current)
+    whence = SEEK_CUR;
+  else if (from == end)
+    whence = SEEK_END;
   const off_t position = ::lseek(m_fd, offset, whence);
   if (position < 0) ThrowLastError();
   if (static_cast<uint64_t>(position) > UINT32_MAX)
@@ -290,7 +313,8 @@ uint32_t CFile::GetLength() const {
   if (!IsOpen()) throw CFileException(CFileException::invalidFile, -1, m_strFileName);
   struct stat status;
   if (::fstat(m_fd, &status) != 0) ThrowLastError();
-  return static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(status.st_size), UINT32_MAX));
+  return static_cast<uint32_t>(
+      std::min<uint64_t>(static_cast<uint64_t>(status.st_size), UINT32_MAX));
 }
 
 uint32_t CFile::GetPosition() const {
@@ -370,6 +394,4 @@ CString CFile::GetFileName() const {
   return m_strFileName.Mid(last + 1);
 }
 
-void CFile::ThrowLastError() const {
-  CFileException::ThrowOsError(LastOsError(), m_strFileName);
-}
+void CFile::ThrowLastError() const { CFileException::ThrowOsError(LastOsError(), m_strFileName); }

@@ -6,7 +6,7 @@
 #include "platform/classlib/CObject.h"
 #include "platform/classlib/CString.h"
 #include "platform/classlib/Exceptions.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CFile : public CObject {
  public:

@@ -3,7 +3,7 @@
 // second '|' at the end. The installed user interface answers: the system's dialogs, the
 // command-line program's (which never asks), or the double of the host tests.
 #include "platform/classlib/CString.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #ifdef _WIN32
 #include <commdlg.h>
 #endif
@@ -12,8 +12,7 @@ class CCmdTarget;
 
 class CFileDialog {
  public:
-  CFileDialog(BOOL openFileDialog, const char* defaultExt = nullptr,
-              const char* fileName = nullptr,
+  CFileDialog(BOOL openFileDialog, const char* defaultExt = nullptr, const char* fileName = nullptr,
               DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
               CCmdTarget* parent = nullptr);
   virtual ~CFileDialog() = default;

@@ -42,8 +42,10 @@ void CMemFile::Write(const void* buffer, UINT count) {
 
 uint32_t CMemFile::Seek(int32_t offset, UINT from) {
   int64_t base = 0;
-  if (from == current) base = m_position;
-  else if (from == end) base = static_cast<int64_t>(m_bytes.size());
+  if (from == current)
+    base = m_position;
+  else if (from == end)
+    base = static_cast<int64_t>(m_bytes.size());
   const int64_t position = base + offset;
   if (position < 0 || position > UINT32_MAX)
     throw CFileException(CFileException::badSeek, -1, m_strFileName);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/classlib/CObject.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CPalette : public CObject {
  public:

@@ -19,13 +19,14 @@ struct CRuntimeClass {
 
 #define RUNTIME_CLASS(class_name) (&class_name::runtimeClass)
 
-#define DECLARE_DYNCREATE(class_name)                       \
- public:                                                    \
-  static const CRuntimeClass runtimeClass;                  \
+#define DECLARE_DYNCREATE(class_name) \
+ public: \
+  static const CRuntimeClass runtimeClass; \
   static CObject* CreateObject() { return new class_name; } \
   virtual const CRuntimeClass* GetRuntimeClass() const { return &runtimeClass; }
 
 // A base without run-time class information is given as nullptr.
-#define IMPLEMENT_DYNCREATE(class_name, base_class_info)                                           \
-  const CRuntimeClass class_name::runtimeClass = {#class_name, &class_name::CreateObject, base_class_info}; \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_info) \
+  const CRuntimeClass class_name::runtimeClass = {#class_name, &class_name::CreateObject, \
+                                                  base_class_info}; \
   static const bool class_name##Registered = CRuntimeClass::Register(&class_name::runtimeClass);

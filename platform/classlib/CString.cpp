@@ -5,12 +5,16 @@
 #include <cstdarg>
 #include <string_view>
 
-#include "platform/common/number_text.h"
+#include "platform/common/NumberText.h"
 
 namespace {
 
-char AsciiLower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
-char AsciiUpper(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
+char AsciiLower(char ch) {
+  return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+char AsciiUpper(char ch) {
+  return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
 
 bool IsBlank(char ch) {
   return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f';
@@ -125,9 +129,13 @@ int CString::ReverseFind(char ch) const {
   return found == std::string::npos ? -1 : static_cast<int>(found);
 }
 
-void CString::MakeUpper() { std::transform(m_text.begin(), m_text.end(), m_text.begin(), AsciiUpper); }
+void CString::MakeUpper() {
+  std::transform(m_text.begin(), m_text.end(), m_text.begin(), AsciiUpper);
+}
 
-void CString::MakeLower() { std::transform(m_text.begin(), m_text.end(), m_text.begin(), AsciiLower); }
+void CString::MakeLower() {
+  std::transform(m_text.begin(), m_text.end(), m_text.begin(), AsciiLower);
+}
 
 void CString::TrimLeft() {
   const auto first = std::find_if_not(m_text.begin(), m_text.end(), IsBlank);
@@ -153,7 +161,8 @@ void CString::ReleaseBuffer(int newLength) {
   }
   assert(newLength < 0 && "ReleaseBuffer past the buffer");
   // The caller may have written its terminator anywhere inside the buffer.
-  m_text.resize(static_cast<size_t>(std::find(m_text.begin(), m_text.end(), '\0') - m_text.begin()));
+  m_text.resize(
+      static_cast<size_t>(std::find(m_text.begin(), m_text.end(), '\0') - m_text.begin()));
 }
 
 CString operator+(const CString& left, const CString& right) {

@@ -3,8 +3,8 @@
 // independent of the C library's locale.
 #include <string>
 
-#include "platform/common/number_text.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/NumberText.h"
+#include "platform/common/Win32Base.h"
 
 class CString {
  public:

@@ -13,10 +13,14 @@ int ConsoleUserInterface::ShowMessageBox(const char* text, const char* caption, 
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
     case MB_RETRYCANCEL:
-    case MB_YESNOCANCEL: return IDCANCEL;
-    case MB_YESNO: return IDNO;
-    case MB_ABORTRETRYIGNORE: return IDABORT;
-    default: return IDOK;
+    case MB_YESNOCANCEL:
+      return IDCANCEL;
+    case MB_YESNO:
+      return IDNO;
+    case MB_ABORTRETRYIGNORE:
+      return IDABORT;
+    default:
+      return IDOK;
   }
 }
 

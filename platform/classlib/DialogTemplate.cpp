@@ -65,8 +65,8 @@ class TemplateReader {
   bool m_ok = true;
 };
 
-constexpr uint32_t kSetFont = 0x40;     // DS_SETFONT
-constexpr uint32_t kShellFont = 0x48;   // DS_SHELLFONT
+constexpr uint32_t kSetFont = 0x40;    // DS_SETFONT
+constexpr uint32_t kShellFont = 0x48;  // DS_SHELLFONT
 
 void PutWord(std::vector<uint8_t>& bytes, size_t at, uint16_t value) {
   bytes[at] = static_cast<uint8_t>(value);
@@ -135,7 +135,8 @@ bool ReadDialogTemplate(const uint8_t* bytes, size_t size, DialogTemplateLayout&
   return in.ok();
 }
 
-std::vector<uint8_t> TemplateWithoutControlObjects(const uint8_t* bytes, const DialogTemplateLayout& layout) {
+std::vector<uint8_t> TemplateWithoutControlObjects(const uint8_t* bytes,
+                                                   const DialogTemplateLayout& layout) {
   std::vector<uint8_t> out(bytes, bytes + layout.headerSize);
   uint16_t kept = 0;
   for (const DialogTemplateItem& item : layout.items) {
@@ -148,7 +149,8 @@ std::vector<uint8_t> TemplateWithoutControlObjects(const uint8_t* bytes, const D
   return out;
 }
 
-bool ReadDialogInitRecords(const uint8_t* bytes, size_t size, std::vector<DialogInitRecord>& records) {
+bool ReadDialogInitRecords(const uint8_t* bytes, size_t size,
+                           std::vector<DialogInitRecord>& records) {
   records.clear();
   TemplateReader in(bytes, size);
   for (;;) {
@@ -168,7 +170,8 @@ bool ReadDialogInitRecords(const uint8_t* bytes, size_t size, std::vector<Dialog
 
 bool ControlStreamOfRecord(const std::vector<uint8_t>& data, std::vector<uint8_t>& stream) {
   if (data.size() < 4) return false;
-  const uint32_t keyLength = data[0] | (data[1] << 8) | (data[2] << 16) | (static_cast<uint32_t>(data[3]) << 24);
+  const uint32_t keyLength =
+      data[0] | (data[1] << 8) | (data[2] << 16) | (static_cast<uint32_t>(data[3]) << 24);
   if (keyLength > data.size() - 4) return false;
   stream.assign(data.begin() + 4 + keyLength, data.end());
   return true;

@@ -39,7 +39,8 @@ struct DialogTemplateLayout {
 bool ReadDialogTemplate(const uint8_t* bytes, size_t size, DialogTemplateLayout& layout);
 
 // The same template without the items that name control objects.
-std::vector<uint8_t> TemplateWithoutControlObjects(const uint8_t* bytes, const DialogTemplateLayout& layout);
+std::vector<uint8_t> TemplateWithoutControlObjects(const uint8_t* bytes,
+                                                   const DialogTemplateLayout& layout);
 
 // One initialisation record: control id, message, data.
 struct DialogInitRecord {
@@ -52,7 +53,8 @@ struct DialogInitRecord {
 constexpr uint16_t kLoadControlFromStream = 0x0376;
 
 // The records up to the closing zero id; false when a record runs beyond the bytes.
-bool ReadDialogInitRecords(const uint8_t* bytes, size_t size, std::vector<DialogInitRecord>& records);
+bool ReadDialogInitRecords(const uint8_t* bytes, size_t size,
+                           std::vector<DialogInitRecord>& records);
 
 // A control object's record data: a 32-bit key length, that many key bytes, then the stream.
 // False when the key does not fit; the stream is what remains.

@@ -13,8 +13,10 @@ void InstallUserInterface(UserInterface* ui) { g_installed = ui; }
 
 UserInterface& InstalledUserInterface() {
   if (!g_installed) {
-    std::fputs("Vellor: no user interface is installed; the program must install one at start-up "
-               "(InstallUserInterface)\n", stderr);
+    std::fputs(
+        "Vellor: no user interface is installed; the program must install one at start-up "
+        "(InstallUserInterface)\n",
+        stderr);
     std::fflush(stderr);
     std::abort();
   }

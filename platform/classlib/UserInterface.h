@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/classlib/CString.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CDialog;
 class CFileDialog;

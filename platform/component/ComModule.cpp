@@ -16,7 +16,8 @@ ComModule& ComModule::Instance() {
   return module;
 }
 
-void ComModule::Init(HINSTANCE instance, ObjectEntry* table, size_t tableSize, const GUID& typeLibrary) {
+void ComModule::Init(HINSTANCE instance, ObjectEntry* table, size_t tableSize,
+                     const GUID& typeLibrary) {
   m_instance = instance;
   m_table = table;
   m_tableSize = tableSize;
@@ -120,7 +121,8 @@ HRESULT ComModule::GetTypeInfo(REFGUID guid, ITypeInfo** info) {
 std::wstring ComModule::ModulePath() const {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = ::GetModuleFileNameW(m_instance, &path[0], static_cast<DWORD>(path.size()));
+    const DWORD length =
+        ::GetModuleFileNameW(m_instance, &path[0], static_cast<DWORD>(path.size()));
     if (length == 0) return std::wstring();
     if (length < path.size()) {
       path.resize(length);
@@ -140,7 +142,8 @@ HRESULT ComModule::RunScript(UINT resource, bool registering) {
   const RegistryScriptParseResult parsed = ParseRegistryScript(text, variables);
   if (!parsed.ok) return HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
   Win32Registry registry;
-  return registering ? RegisterScript(parsed.script, registry) : UnregisterScript(parsed.script, registry);
+  return registering ? RegisterScript(parsed.script, registry)
+                     : UnregisterScript(parsed.script, registry);
 }
 
 HRESULT ComModule::RegisterTypeLibrary() {

@@ -55,7 +55,9 @@ class ComContainedObject final : public T {
 template <class T>
 class ComAggregatedObject final : public IUnknown {
  public:
-  explicit ComAggregatedObject(IUnknown* outer) : m_contained(outer) { ComModule::Instance().Lock(); }
+  explicit ComAggregatedObject(IUnknown* outer) : m_contained(outer) {
+    ComModule::Instance().Lock();
+  }
   virtual ~ComAggregatedObject() { ComModule::Instance().Unlock(); }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {

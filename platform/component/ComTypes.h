@@ -5,5 +5,5 @@
 #include <windows.h>
 #include <oleauto.h>
 #else
-#include "platform/host/host_types.h"
+#include "platform/host/HostTypes.h"
 #endif

@@ -50,11 +50,13 @@ bool ReadHeader(const WORD* p, size_t words, TemplateHeader* header) {
 }  // namespace
 
 bool DialogTemplateSize(HINSTANCE module, UINT dialogId, SIZE* size) {
-  HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(dialogId), reinterpret_cast<LPCWSTR>(RT_DIALOG));
+  HRSRC resource =
+      ::FindResourceW(module, MAKEINTRESOURCEW(dialogId), reinterpret_cast<LPCWSTR>(RT_DIALOG));
   HGLOBAL loaded = resource ? ::LoadResource(module, resource) : nullptr;
   const WORD* words = loaded ? static_cast<const WORD*>(::LockResource(loaded)) : nullptr;
   TemplateHeader header;
-  if (!words || !ReadHeader(words, ::SizeofResource(module, resource) / sizeof(WORD), &header)) return false;
+  if (!words || !ReadHeader(words, ::SizeofResource(module, resource) / sizeof(WORD), &header))
+    return false;
 
   HDC dc = ::GetDC(nullptr);
   HFONT font = nullptr;
@@ -66,7 +68,8 @@ bool DialogTemplateSize(HINSTANCE module, UINT dialogId, SIZE* size) {
     std::wcsncpy(logFont.lfFaceName, header.face.c_str(), LF_FACESIZE - 1);
     font = ::CreateFontIndirectW(&logFont);
   }
-  HGDIOBJ previous = ::SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
+  HGDIOBJ previous =
+      ::SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
   // The dialog manager's base units: the average width of the letters and the font's height.
   static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   SIZE letters = {};

@@ -34,12 +34,14 @@ class DualInterface : public Interface {
   }
 
   HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* params,
-                                   VARIANT* result, EXCEPINFO* exception, UINT* argumentError) override {
+                                   VARIANT* result, EXCEPINFO* exception,
+                                   UINT* argumentError) override {
     if (!IsEqualIID(iid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
     ITypeInfo* info = nullptr;
     HRESULT hr = ComModule::Instance().GetTypeInfo(*InterfaceId, &info);
     if (FAILED(hr)) return hr;
-    hr = info->Invoke(static_cast<Interface*>(this), member, flags, params, result, exception, argumentError);
+    hr = info->Invoke(static_cast<Interface*>(this), member, flags, params, result, exception,
+                      argumentError);
     info->Release();
     return hr;
   }

@@ -21,7 +21,8 @@ IUnknown* InterfaceOf(T* object) {
 // Finds iid in the table and adds a reference through the interface found (which, in an
 // aggregated object, goes to the outer object).
 template <class T, size_t N>
-HRESULT QueryInterfaceTable(T* object, const InterfaceEntry<T> (&table)[N], REFIID iid, void** result) {
+HRESULT QueryInterfaceTable(T* object, const InterfaceEntry<T> (&table)[N], REFIID iid,
+                            void** result) {
   if (!result) return E_POINTER;
   *result = nullptr;
   for (size_t i = 0; i < N; ++i) {

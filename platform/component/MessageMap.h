@@ -12,8 +12,8 @@ struct MessageEntry {
 };
 
 template <class T, size_t N>
-bool DispatchMessageMap(T* object, const MessageEntry<T> (&map)[N], UINT message, WPARAM wParam, LPARAM lParam,
-                        LRESULT& result) {
+bool DispatchMessageMap(T* object, const MessageEntry<T> (&map)[N], UINT message, WPARAM wParam,
+                        LPARAM lParam, LRESULT& result) {
   for (const MessageEntry<T>& entry : map) {
     if (entry.message != message) continue;
     result = (object->*entry.handler)(wParam, lParam);

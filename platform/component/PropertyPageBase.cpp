@@ -11,8 +11,10 @@ namespace {
 // A string of the library's table in task memory, for the frame to free; empty when absent.
 LPOLESTR TaskString(UINT id) {
   const wchar_t* text = nullptr;
-  const int length = ::LoadStringW(ComModule::Instance().Handle(), id, reinterpret_cast<LPWSTR>(&text), 0);
-  const std::wstring value = length > 0 ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
+  const int length =
+      ::LoadStringW(ComModule::Instance().Handle(), id, reinterpret_cast<LPWSTR>(&text), 0);
+  const std::wstring value =
+      length > 0 ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
   LPOLESTR copy = static_cast<LPOLESTR>(::CoTaskMemAlloc((value.size() + 1) * sizeof(wchar_t)));
   if (!copy) return nullptr;
   value.copy(copy, value.size());
@@ -23,7 +25,10 @@ LPOLESTR TaskString(UINT id) {
 }  // namespace
 
 PropertyPageBase::PropertyPageBase(UINT dialogId, UINT titleId, UINT helpFileId, UINT docStringId)
-    : m_dialogId(dialogId), m_titleId(titleId), m_helpFileId(helpFileId), m_docStringId(docStringId) {}
+    : m_dialogId(dialogId),
+      m_titleId(titleId),
+      m_helpFileId(helpFileId),
+      m_docStringId(docStringId) {}
 
 PropertyPageBase::~PropertyPageBase() {
   if (m_hWnd) ::DestroyWindow(m_hWnd);
@@ -42,9 +47,12 @@ HRESULT PropertyPageBase::Activate(HWND parent, LPCRECT rect, WINBOOL) {
   ::CreateDialogParamW(ComModule::Instance().Handle(), MAKEINTRESOURCEW(m_dialogId), parent,
                        &PropertyPageBase::DialogProc, reinterpret_cast<LPARAM>(this));
   if (!m_hWnd) return E_FAIL;
-  ::SetWindowLongA(m_hWnd, GWL_EXSTYLE, ::GetWindowLongA(m_hWnd, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
-  ::MoveWindow(m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, TRUE);
-  m_sheet.Attach(parent, [](void* page) { static_cast<PropertyPageBase*>(page)->Apply(); }, this);
+  ::SetWindowLongA(m_hWnd, GWL_EXSTYLE,
+                   ::GetWindowLongA(m_hWnd, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+  ::MoveWindow(m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
+               TRUE);
+  m_sheet.Attach(
+      parent, [](void* page) { static_cast<PropertyPageBase*>(page)->Apply(); }, this);
   return S_OK;
 }
 
@@ -88,7 +96,8 @@ HRESULT PropertyPageBase::Show(UINT command) {
 HRESULT PropertyPageBase::Move(LPCRECT rect) {
   if (!rect) return E_POINTER;
   if (!m_hWnd) return E_UNEXPECTED;
-  ::MoveWindow(m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, TRUE);
+  ::MoveWindow(m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
+               TRUE);
   return S_OK;
 }
 
@@ -124,13 +133,15 @@ void PropertyPageBase::ReleaseObjects() {
   m_objects.clear();
 }
 
-INT_PTR CALLBACK PropertyPageBase::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK PropertyPageBase::DialogProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     ::SetWindowLongPtrW(window, DWLP_USER, lParam);
     reinterpret_cast<PropertyPageBase*>(lParam)->m_hWnd = window;
     return TRUE;
   }
-  PropertyPageBase* page = reinterpret_cast<PropertyPageBase*>(::GetWindowLongPtrW(window, DWLP_USER));
+  PropertyPageBase* page =
+      reinterpret_cast<PropertyPageBase*>(::GetWindowLongPtrW(window, DWLP_USER));
   if (!page) return FALSE;
   if (message == WM_NCDESTROY && page->m_hWnd == window) page->m_hWnd = nullptr;
   INT_PTR result = 0;

@@ -25,8 +25,8 @@ void PropertySheetBridge::Attach(HWND host, ApplyCall apply, void* page) {
   Detach();
   HWND sheet = host ? ::GetParent(host) : nullptr;
   if (!IsPropertySheet(sheet) || !::SetPropA(host, kBridgeProperty, this)) return;
-  m_previousProc = reinterpret_cast<WNDPROC>(
-      ::SetWindowLongPtrA(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PropertySheetBridge::HostProc)));
+  m_previousProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
+      host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PropertySheetBridge::HostProc)));
   if (!m_previousProc) {
     ::RemovePropA(host, kBridgeProperty);
     return;
@@ -50,11 +50,14 @@ void PropertySheetBridge::NotifyChanged() const {
   if (m_sheet) ::SendMessageA(m_sheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_host), 0);
 }
 
-LRESULT CALLBACK PropertySheetBridge::HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  PropertySheetBridge* bridge = static_cast<PropertySheetBridge*>(::GetPropA(window, kBridgeProperty));
+LRESULT CALLBACK PropertySheetBridge::HostProc(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+  PropertySheetBridge* bridge =
+      static_cast<PropertySheetBridge*>(::GetPropA(window, kBridgeProperty));
   if (!bridge) return ::DefWindowProcA(window, message, wParam, lParam);
   const WNDPROC previous = bridge->m_previousProc;
-  if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == static_cast<UINT>(PSN_APPLY)) {
+  if (message == WM_NOTIFY &&
+      reinterpret_cast<NMHDR*>(lParam)->code == static_cast<UINT>(PSN_APPLY)) {
     bridge->m_apply(bridge->m_page);
   }
   if (message == WM_NCDESTROY) bridge->Detach();

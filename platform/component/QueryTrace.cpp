@@ -10,12 +10,14 @@ namespace {
 
 std::optional<std::string> DefaultValueOf(const std::string& keyPath) {
   HKEY key = nullptr;
-  if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+  if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, KEY_QUERY_VALUE, &key) !=
+      ERROR_SUCCESS)
     return std::nullopt;
   char value[256] = {};
   DWORD size = sizeof value - 1;
   DWORD type = 0;
-  const LONG status = ::RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+  const LONG status =
+      ::RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
   ::RegCloseKey(key);
   if (status != ERROR_SUCCESS || type != REG_SZ) return std::nullopt;
   return std::string(value);

@@ -13,10 +13,11 @@ class RegistryAccess {
   // Creates the key, or opens it when it exists.
   virtual HRESULT CreateKey(RegistryRoot root, const std::string& path) = 0;
   // A string value of an existing key; an empty name is the key's default value.
-  virtual HRESULT SetStringValue(RegistryRoot root, const std::string& path, const std::string& name,
-                                 const std::string& data) = 0;
+  virtual HRESULT SetStringValue(RegistryRoot root, const std::string& path,
+                                 const std::string& name, const std::string& data) = 0;
   // Deletes the key with everything below it; S_FALSE when there was no such key.
   virtual HRESULT DeleteKeyTree(RegistryRoot root, const std::string& path) = 0;
   // S_FALSE when there was no such value.
-  virtual HRESULT DeleteValue(RegistryRoot root, const std::string& path, const std::string& name) = 0;
+  virtual HRESULT DeleteValue(RegistryRoot root, const std::string& path,
+                              const std::string& name) = 0;
 };

@@ -19,7 +19,8 @@ struct Token {
 bool EqualsIgnoringCase(const std::string& a, const char* b) {
   size_t i = 0;
   for (; i < a.size() && b[i]; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return i == a.size() && !b[i];
 }
@@ -60,7 +61,9 @@ class Lexer {
       return true;
     }
     if (c == '{' || c == '}' || c == '=') {
-      token->kind = c == '{' ? TokenKind::OpenBrace : c == '}' ? TokenKind::CloseBrace : TokenKind::Equals;
+      token->kind = c == '{'   ? TokenKind::OpenBrace
+                    : c == '}' ? TokenKind::CloseBrace
+                               : TokenKind::Equals;
       ++m_at;
       return true;
     }
@@ -129,7 +132,9 @@ class Lexer {
     token->kind = TokenKind::Word;
     while (m_at < m_text.size()) {
       const char c = m_text[m_at];
-      if (std::isspace(static_cast<unsigned char>(c)) || c == '{' || c == '}' || c == '=' || c == '\'') break;
+      if (std::isspace(static_cast<unsigned char>(c)) || c == '{' || c == '}' || c == '=' ||
+          c == '\'')
+        break;
       if (c == '%') {
         if (!AppendVariable(&token->text)) return false;
         continue;
@@ -210,7 +215,8 @@ class Parser {
     };
     if (m_token.kind == TokenKind::Word) {
       for (const auto& entry : kRoots) {
-        if (EqualsIgnoringCase(m_token.text, entry.shortName) || EqualsIgnoringCase(m_token.text, entry.longName)) {
+        if (EqualsIgnoringCase(m_token.text, entry.shortName) ||
+            EqualsIgnoringCase(m_token.text, entry.longName)) {
           *root = entry.root;
           return Advance();
         }
@@ -231,7 +237,8 @@ class Parser {
   }
 
   bool ParseName(std::string* name) {
-    if (m_token.kind != TokenKind::Word && m_token.kind != TokenKind::Quoted) return Fail("expected a name");
+    if (m_token.kind != TokenKind::Word && m_token.kind != TokenKind::Quoted)
+      return Fail("expected a name");
     if (m_token.text.empty()) return Fail("empty name");
     if (m_token.text.find('\\') != std::string::npos) return Fail("a name holds no backslash");
     *name = m_token.text;

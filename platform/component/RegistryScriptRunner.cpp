@@ -42,8 +42,10 @@ void UnregisterKey(RegistryRoot root, const std::string& parent, const RegistryS
     Remember(registry.DeleteKeyTree(root, path), first);
     return;
   }
-  for (const RegistryScriptValue& value : key.values) Remember(registry.DeleteValue(root, path, value.name), first);
-  for (const RegistryScriptKey& subkey : key.subkeys) UnregisterKey(root, path, subkey, registry, first);
+  for (const RegistryScriptValue& value : key.values)
+    Remember(registry.DeleteValue(root, path, value.name), first);
+  for (const RegistryScriptKey& subkey : key.subkeys)
+    UnregisterKey(root, path, subkey, registry, first);
 }
 
 }  // namespace
@@ -61,6 +63,7 @@ HRESULT RegisterScript(const RegistryScript& script, RegistryAccess& registry) {
 HRESULT UnregisterScript(const RegistryScript& script, RegistryAccess& registry) {
   HRESULT first = S_OK;
   for (const RegistryScriptRoot& root : script.roots)
-    for (const RegistryScriptKey& key : root.keys) UnregisterKey(root.root, std::string(), key, registry, &first);
+    for (const RegistryScriptKey& key : root.keys)
+      UnregisterKey(root.root, std::string(), key, registry, &first);
   return first;
 }

@@ -84,13 +84,15 @@ HRESULT StockControl::GetDropTarget(IDropTarget** target) {
 // button). A window of the control that asks for such a key gets it here instead.
 HRESULT StockControl::TranslateAccelerator(LPMSG message) {
   if (!message) return E_POINTER;
-  if (message->message != WM_KEYDOWN && message->message != WM_KEYUP && message->message != WM_CHAR) return S_FALSE;
+  if (message->message != WM_KEYDOWN && message->message != WM_KEYUP && message->message != WM_CHAR)
+    return S_FALSE;
   const WPARAM key = message->wParam;
   const bool tab = message->message == WM_CHAR ? key == '\t' : key == VK_TAB;
   const bool enter = message->message == WM_CHAR ? key == '\r' : key == VK_RETURN;
   if ((!tab && !enter) || !OwnsWindow(message->hwnd)) return S_FALSE;
   const LRESULT code = ::SendMessageA(message->hwnd, WM_GETDLGCODE, key, 0);
-  const bool wanted = (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0 || (tab && (code & DLGC_WANTTAB) != 0);
+  const bool wanted =
+      (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0 || (tab && (code & DLGC_WANTTAB) != 0);
   if (!wanted) return S_FALSE;
   ::DispatchMessageA(message);
   return S_OK;
@@ -135,7 +137,8 @@ HRESULT StockControl::FreezeEvents(WINBOOL freeze) {
 HRESULT StockControl::QuickActivate(QACONTAINER* container, QACONTROL* control) {
   if (!container || !control) return E_POINTER;
   // Older containers pass a shorter structure; the fields read here are in every version.
-  if (container->cbSize < offsetof(QACONTAINER, pPropertyNotifySink) || control->cbSize < sizeof(QACONTROL)) {
+  if (container->cbSize < offsetof(QACONTAINER, pPropertyNotifySink) ||
+      control->cbSize < sizeof(QACONTROL)) {
     return E_INVALIDARG;
   }
   HRESULT hr = SetClientSite(container->pClientSite);

@@ -87,11 +87,13 @@ HRESULT StockControl::InPlaceActivate(LONG verb) {
   if (!m_clientSite) return E_UNEXPECTED;
   if (!m_inPlaceSite) {
     IOleInPlaceSiteEx* siteEx = nullptr;
-    if (SUCCEEDED(m_clientSite->QueryInterface(IID_IOleInPlaceSiteEx, reinterpret_cast<void**>(&siteEx)))) {
+    if (SUCCEEDED(m_clientSite->QueryInterface(IID_IOleInPlaceSiteEx,
+                                               reinterpret_cast<void**>(&siteEx)))) {
       m_inPlaceSite = siteEx;
       m_siteIsEx = true;
     } else {
-      HRESULT hr = m_clientSite->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&m_inPlaceSite));
+      HRESULT hr = m_clientSite->QueryInterface(IID_IOleInPlaceSite,
+                                                reinterpret_cast<void**>(&m_inPlaceSite));
       if (FAILED(hr)) return hr;
       m_siteIsEx = false;
     }
@@ -159,7 +161,8 @@ HRESULT StockControl::UIActivate() {
   frameInfo.cb = sizeof frameInfo;
   ReleaseInterface(m_frame);
   ReleaseInterface(m_document);
-  if (SUCCEEDED(m_inPlaceSite->GetWindowContext(&m_frame, &m_document, &position, &clip, &frameInfo))) {
+  if (SUCCEEDED(
+          m_inPlaceSite->GetWindowContext(&m_frame, &m_document, &position, &clip, &frameInfo))) {
     IOleInPlaceActiveObject* active = this;
     if (m_document) {
       m_document->SetActiveObject(active, nullptr);
@@ -175,7 +178,8 @@ HRESULT StockControl::UIActivate() {
 
 HRESULT StockControl::ShowPropertyFrame(HWND parent) {
   ISpecifyPropertyPages* specify = nullptr;
-  HRESULT hr = ControllingUnknown()->QueryInterface(IID_ISpecifyPropertyPages, reinterpret_cast<void**>(&specify));
+  HRESULT hr = ControllingUnknown()->QueryInterface(IID_ISpecifyPropertyPages,
+                                                    reinterpret_cast<void**>(&specify));
   if (FAILED(hr)) return hr;
   CAUUID pages = {};
   hr = specify->GetPages(&pages);

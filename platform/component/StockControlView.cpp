@@ -3,8 +3,8 @@
 #include "platform/component/ReleaseInterface.h"
 #include "platform/component/StockControl.h"
 
-HRESULT StockControl::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC dc, LPCRECTL bounds, LPCRECTL,
-                           WINBOOL(STDMETHODCALLTYPE*)(ULONG_PTR), ULONG_PTR) {
+HRESULT StockControl::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC dc, LPCRECTL bounds,
+                           LPCRECTL, WINBOOL(STDMETHODCALLTYPE*)(ULONG_PTR), ULONG_PTR) {
   if (aspect != DVASPECT_CONTENT) return DV_E_DVASPECT;
   // A window-only control is always drawn into bounds the container gives.
   if (!dc || !bounds) return E_INVALIDARG;
@@ -40,7 +40,9 @@ HRESULT StockControl::GetAdvise(DWORD* aspects, DWORD* flags, IAdviseSink** sink
   return S_OK;
 }
 
-HRESULT StockControl::GetExtent(DWORD aspect, LONG, DVTARGETDEVICE*, LPSIZEL size) { return GetExtent(aspect, size); }
+HRESULT StockControl::GetExtent(DWORD aspect, LONG, DVTARGETDEVICE*, LPSIZEL size) {
+  return GetExtent(aspect, size);
+}
 
 HRESULT StockControl::GetRect(DWORD aspect, LPRECTL rect) {
   if (!rect) return E_POINTER;
@@ -105,7 +107,8 @@ HRESULT StockControl::EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) {
   return ::OleRegEnumFormatEtc(ControlClassId(), direction, formats);
 }
 
-HRESULT StockControl::DAdvise(FORMATETC* format, DWORD flags, IAdviseSink* sink, DWORD* connection) {
+HRESULT StockControl::DAdvise(FORMATETC* format, DWORD flags, IAdviseSink* sink,
+                              DWORD* connection) {
   if (!connection) return E_POINTER;
   *connection = 0;
   if (!m_dataAdvise) {

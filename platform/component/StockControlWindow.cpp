@@ -14,7 +14,8 @@ LONG g_liveWindows = 0;
 const char* StockClassName() {
   static char name[64] = {};
   if (!name[0]) {
-    std::snprintf(name, sizeof name, "StockControl:%p", static_cast<void*>(ComModule::Instance().Handle()));
+    std::snprintf(name, sizeof name, "StockControl:%p",
+                  static_cast<void*>(ComModule::Instance().Handle()));
   }
   return name;
 }
@@ -25,7 +26,8 @@ HWND StockControl::CreateControlWindow(HWND parent, const RECT& position) {
   return CreateStockWindow(parent, position, WS_CHILD | WS_VISIBLE, 0);
 }
 
-HWND StockControl::CreateStockWindow(HWND parent, const RECT& position, DWORD style, DWORD extendedStyle) {
+HWND StockControl::CreateStockWindow(HWND parent, const RECT& position, DWORD style,
+                                     DWORD extendedStyle) {
   const HINSTANCE module = ComModule::Instance().Handle();
   if (g_liveWindows == 0) {
     WNDCLASSEXA windowClass = {};
@@ -36,12 +38,13 @@ HWND StockControl::CreateStockWindow(HWND parent, const RECT& position, DWORD st
     windowClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = StockClassName();
-    if (!::RegisterClassExA(&windowClass) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
+    if (!::RegisterClassExA(&windowClass) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+      return nullptr;
   }
   ++g_liveWindows;
-  HWND window = ::CreateWindowExA(extendedStyle, StockClassName(), "", style, position.left, position.top,
-                                  position.right - position.left, position.bottom - position.top, parent, nullptr,
-                                  module, this);
+  HWND window = ::CreateWindowExA(extendedStyle, StockClassName(), "", style, position.left,
+                                  position.top, position.right - position.left,
+                                  position.bottom - position.top, parent, nullptr, module, this);
   // On success the window's last message takes the count down again.
   if (!window && --g_liveWindows == 0) ::UnregisterClassA(StockClassName(), module);
   return window;
@@ -52,8 +55,10 @@ void StockControl::DestroyControlWindow() {
   m_hWnd = nullptr;
 }
 
-LRESULT CALLBACK StockControl::StockWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  StockControl* control = reinterpret_cast<StockControl*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+LRESULT CALLBACK StockControl::StockWindowProc(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+  StockControl* control =
+      reinterpret_cast<StockControl*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
   if (message == WM_NCCREATE) {
     control = static_cast<StockControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
     ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
@@ -75,7 +80,8 @@ LRESULT CALLBACK StockControl::StockWindowProc(HWND window, UINT message, WPARAM
   return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
-bool StockControl::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool StockControl::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                        LRESULT& result) {
   switch (message) {
     case WM_PAINT:
       result = OnPaint(wParam, lParam);
@@ -111,7 +117,8 @@ LRESULT StockControl::OnPaint(WPARAM, LPARAM) {
 LRESULT StockControl::OnSetFocus(WPARAM, LPARAM) {
   if (!m_inPlaceActive || !m_clientSite) return 0;
   IOleControlSite* site = nullptr;
-  if (SUCCEEDED(m_clientSite->QueryInterface(IID_IOleControlSite, reinterpret_cast<void**>(&site)))) {
+  if (SUCCEEDED(
+          m_clientSite->QueryInterface(IID_IOleControlSite, reinterpret_cast<void**>(&site)))) {
     site->OnFocus(TRUE);
     site->Release();
   }
@@ -123,7 +130,8 @@ LRESULT StockControl::OnSetFocus(WPARAM, LPARAM) {
 LRESULT StockControl::OnKillFocus(WPARAM, LPARAM) {
   if (!m_inPlaceActive || !m_clientSite) return 0;
   IOleControlSite* site = nullptr;
-  if (SUCCEEDED(m_clientSite->QueryInterface(IID_IOleControlSite, reinterpret_cast<void**>(&site)))) {
+  if (SUCCEEDED(
+          m_clientSite->QueryInterface(IID_IOleControlSite, reinterpret_cast<void**>(&site)))) {
     site->OnFocus(FALSE);
     site->Release();
   }

@@ -47,7 +47,8 @@ LONG DeleteTree(HKEY parent, const std::wstring& name) {
   for (;;) {
     std::vector<wchar_t> child(256);
     DWORD length = static_cast<DWORD>(child.size());
-    status = ::RegEnumKeyExW(key.Get(), 0, child.data(), &length, nullptr, nullptr, nullptr, nullptr);
+    status =
+        ::RegEnumKeyExW(key.Get(), 0, child.data(), &length, nullptr, nullptr, nullptr, nullptr);
     if (status == ERROR_NO_MORE_ITEMS) break;
     if (status != ERROR_SUCCESS) return status;
     status = DeleteTree(key.Get(), std::wstring(child.data(), length));
@@ -65,10 +66,11 @@ HRESULT Win32Registry::CreateKey(RegistryRoot root, const std::string& path) {
   return HRESULT_FROM_WIN32(status);
 }
 
-HRESULT Win32Registry::SetStringValue(RegistryRoot root, const std::string& path, const std::string& name,
-                                      const std::string& data) {
+HRESULT Win32Registry::SetStringValue(RegistryRoot root, const std::string& path,
+                                      const std::string& name, const std::string& data) {
   OpenKey key;
-  LONG status = ::RegOpenKeyExW(RootKey(root), WideFromUtf8(path).c_str(), 0, KEY_SET_VALUE, key.Receive());
+  LONG status =
+      ::RegOpenKeyExW(RootKey(root), WideFromUtf8(path).c_str(), 0, KEY_SET_VALUE, key.Receive());
   if (status != ERROR_SUCCESS) return HRESULT_FROM_WIN32(status);
   const std::wstring wideData = WideFromUtf8(data);
   const std::wstring wideName = WideFromUtf8(name);
@@ -84,10 +86,13 @@ HRESULT Win32Registry::DeleteKeyTree(RegistryRoot root, const std::string& path)
   return HRESULT_FROM_WIN32(status);
 }
 
-HRESULT Win32Registry::DeleteValue(RegistryRoot root, const std::string& path, const std::string& name) {
+HRESULT Win32Registry::DeleteValue(RegistryRoot root, const std::string& path,
+                                   const std::string& name) {
   OpenKey key;
-  LONG status = ::RegOpenKeyExW(RootKey(root), WideFromUtf8(path).c_str(), 0, KEY_SET_VALUE, key.Receive());
-  if (status == ERROR_SUCCESS) status = ::RegDeleteValueW(key.Get(), name.empty() ? nullptr : WideFromUtf8(name).c_str());
+  LONG status =
+      ::RegOpenKeyExW(RootKey(root), WideFromUtf8(path).c_str(), 0, KEY_SET_VALUE, key.Receive());
+  if (status == ERROR_SUCCESS)
+    status = ::RegDeleteValueW(key.Get(), name.empty() ? nullptr : WideFromUtf8(name).c_str());
   if (status == ERROR_FILE_NOT_FOUND) return S_FALSE;
   return HRESULT_FROM_WIN32(status);
 }

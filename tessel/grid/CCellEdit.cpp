@@ -11,8 +11,8 @@ CCellEdit::~CCellEdit() { UnsubclassWindow(); }
 bool CCellEdit::SubclassWindow(HWND window) {
   UnsubclassWindow();
   if (!window || !::SetPropA(window, kOwnerProperty, this)) return false;
-  m_previousProc = reinterpret_cast<WNDPROC>(
-      ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CCellEdit::SubclassProc)));
+  m_previousProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
+      window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CCellEdit::SubclassProc)));
   if (!m_previousProc) {
     ::RemovePropA(window, kOwnerProperty);
     return false;

@@ -12,9 +12,12 @@ const InterfaceEntry<CZELProp> kInterfaces[] = {
 
 }  // namespace
 
-CZELProp::CZELProp() : PropertyPageBase(IDD_GRID_PROPPAGE, IDS_PAGE_TITLE, IDS_PAGE_HELPFILE, IDS_PAGE_DOCSTRING) {}
+CZELProp::CZELProp()
+    : PropertyPageBase(IDD_GRID_PROPPAGE, IDS_PAGE_TITLE, IDS_PAGE_HELPFILE, IDS_PAGE_DOCSTRING) {}
 
-HRESULT CZELProp::QueryTable(REFIID iid, void** object) { return QueryInterfaceTable(this, kInterfaces, iid, object); }
+HRESULT CZELProp::QueryTable(REFIID iid, void** object) {
+  return QueryInterfaceTable(this, kInterfaces, iid, object);
+}
 
 void CZELProp::ApplyToObjects() {
   for (IUnknown* object : m_objects) {

@@ -7,7 +7,9 @@ struct CellRef {
   int32_t row = 0;
 };
 
-inline bool operator==(const CellRef& a, const CellRef& b) { return a.column == b.column && a.row == b.row; }
+inline bool operator==(const CellRef& a, const CellRef& b) {
+  return a.column == b.column && a.row == b.row;
+}
 inline bool operator!=(const CellRef& a, const CellRef& b) { return !(a == b); }
 inline bool operator<(const CellRef& a, const CellRef& b) {
   return a.row != b.row ? a.row < b.row : a.column < b.column;

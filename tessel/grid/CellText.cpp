@@ -1,6 +1,6 @@
 #include "tessel/grid/CellText.h"
 
-#include "platform/common/number_text.h"
+#include "platform/common/NumberText.h"
 #include "tessel/grid/GridLimits.h"
 
 std::string FormatCellText(double value) {

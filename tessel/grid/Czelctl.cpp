@@ -45,7 +45,9 @@ Czelctl::Czelctl() : m_rowHeight(MeasureRowHeight()), m_cells(this) {}
 // The window's messages reach the grid's members, so the window goes first.
 Czelctl::~Czelctl() { DestroyControlWindow(); }
 
-HRESULT Czelctl::QueryTable(REFIID iid, void** object) { return QueryInterfaceTable(this, kInterfaces, iid, object); }
+HRESULT Czelctl::QueryTable(REFIID iid, void** object) {
+  return QueryInterfaceTable(this, kInterfaces, iid, object);
+}
 
 HRESULT Czelctl::get_colcount(LONG* count) {
   if (!count) return E_POINTER;
@@ -117,7 +119,8 @@ HRESULT Czelctl::Load(LPSTREAM stream) {
     StreamByteReader reader(stream);
     DispatchPropertyAccess properties(static_cast<Izelctl*>(this));
     GridExtent extent{m_extent.cx, m_extent.cy};
-    const HRESULT hr = LoadPropertyStream(reader, &extent, kGridPropertyMap, kGridPropertyMapSize, properties);
+    const HRESULT hr =
+        LoadPropertyStream(reader, &extent, kGridPropertyMap, kGridPropertyMapSize, properties);
     m_extent = SIZEL{extent.width, extent.height};
     return hr;
   });
@@ -129,7 +132,8 @@ HRESULT Czelctl::Save(LPSTREAM stream, BOOL) {
     StreamByteWriter writer(stream);
     DispatchPropertyAccess properties(static_cast<Izelctl*>(this));
     const GridExtent extent{m_extent.cx, m_extent.cy};
-    const HRESULT hr = SavePropertyStream(writer, extent, kGridPropertyMap, kGridPropertyMapSize, properties);
+    const HRESULT hr =
+        SavePropertyStream(writer, extent, kGridPropertyMap, kGridPropertyMapSize, properties);
     // Saved state is clean whatever the caller asked.
     if (SUCCEEDED(hr)) m_requiresSave = false;
     return hr;
@@ -149,7 +153,8 @@ HRESULT Czelctl::InitNew(IStorage*) { return InitNew(); }
 HRESULT Czelctl::Load(IStorage* storage) {
   if (!storage) return E_POINTER;
   IStream* stream = nullptr;
-  HRESULT hr = storage->OpenStream(kContentsStream, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, &stream);
+  HRESULT hr =
+      storage->OpenStream(kContentsStream, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, &stream);
   if (FAILED(hr)) return hr;
   hr = Load(stream);
   stream->Release();
@@ -159,8 +164,8 @@ HRESULT Czelctl::Load(IStorage* storage) {
 HRESULT Czelctl::Save(IStorage* storage, BOOL) {
   if (!storage) return E_POINTER;
   IStream* stream = nullptr;
-  HRESULT hr = storage->CreateStream(kContentsStream, STGM_READWRITE | STGM_SHARE_EXCLUSIVE | STGM_CREATE, 0, 0,
-                                     &stream);
+  HRESULT hr = storage->CreateStream(
+      kContentsStream, STGM_READWRITE | STGM_SHARE_EXCLUSIVE | STGM_CREATE, 0, 0, &stream);
   if (FAILED(hr)) return hr;
   hr = Save(stream, TRUE);
   stream->Release();
@@ -178,13 +183,16 @@ HRESULT Czelctl::GetPages(CAUUID* pages) {
   if (!pages->pElems) return E_OUTOFMEMORY;
   for (const CLSID* page : kPropertyPages) {
     bool listed = false;
-    for (ULONG i = 0; i < pages->cElems; ++i) listed = listed || IsEqualCLSID(pages->pElems[i], *page);
+    for (ULONG i = 0; i < pages->cElems; ++i)
+      listed = listed || IsEqualCLSID(pages->pElems[i], *page);
     if (!listed) pages->pElems[pages->cElems++] = *page;
   }
   return S_OK;
 }
 
-HRESULT Czelctl::GetClassInfo(ITypeInfo** info) { return ComModule::Instance().GetTypeInfo(CLSID_zelctl, info); }
+HRESULT Czelctl::GetClassInfo(ITypeInfo** info) {
+  return ComModule::Instance().GetTypeInfo(CLSID_zelctl, info);
+}
 
 // The control has no outgoing interface: its default source is the null identifier.
 HRESULT Czelctl::GetGUID(DWORD kind, GUID* guid) {

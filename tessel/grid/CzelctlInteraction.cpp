@@ -23,7 +23,8 @@ int32_t ThumbPosition(HWND window, int bar, WPARAM wParam) {
   SCROLLINFO info = {};
   info.cbSize = sizeof info;
   info.fMask = SIF_TRACKPOS | SIF_RANGE;
-  if (::GetScrollInfo(window, bar, &info) && info.nMax > 0xFFFF && (info.nTrackPos & 0xFFFF) == thumb) {
+  if (::GetScrollInfo(window, bar, &info) && info.nMax > 0xFFFF &&
+      (info.nTrackPos & 0xFFFF) == thumb) {
     return info.nTrackPos;
   }
   return thumb;
@@ -49,8 +50,10 @@ bool Czelctl::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, L
 }
 
 LRESULT Czelctl::OnCreate(WPARAM, LPARAM) {
-  HWND edit = ::CreateWindowExA(0, "Edit", "", WS_CHILD | ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN, 0, 0, 60,
-                                m_rowHeight, m_hWnd, nullptr, ComModule::Instance().Handle(), nullptr);
+  HWND edit =
+      ::CreateWindowExA(0, "Edit", "", WS_CHILD | ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN, 0,
+                        0, 60, m_rowHeight, m_hWnd, nullptr, ComModule::Instance().Handle(),
+                        nullptr);
   if (edit) {
     m_edit.SubclassWindow(edit);
     ::ShowWindow(edit, SW_HIDE);
@@ -84,7 +87,8 @@ LRESULT Czelctl::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
   HDC dc = ::GetDC(m_hWnd);
   ApplyScrollOrigin(dc);
   ::DPtoLP(dc, &point, 1);
-  const GridGeometry grid = {m_cells.DisplayColumnWidth(), m_rowHeight, m_cells.ColumnCount(), m_cells.RowCount()};
+  const GridGeometry grid = {m_cells.DisplayColumnWidth(), m_rowHeight, m_cells.ColumnCount(),
+                             m_cells.RowCount()};
   InvertSelection(dc);
   SelectAt(m_cells.Selection(), point.x, point.y, static_cast<uint32_t>(wParam), grid);
   InvertSelection(dc);
@@ -119,13 +123,15 @@ void Czelctl::BeginEdit() {
   HWND edit = m_edit.Window();
   if (selection.size() != 1 || !edit) return;
   const CellRef cell = selection.front();
-  if (cell.column < 0 || cell.column >= m_cells.ColumnCount() || cell.row < 0 || cell.row >= m_cells.RowCount()) {
+  if (cell.column < 0 || cell.column >= m_cells.ColumnCount() || cell.row < 0 ||
+      cell.row >= m_cells.RowCount()) {
     return;
   }
   const int32_t width = m_cells.DisplayColumnWidth();
   // The box's column offset steps by w + 1 per column, not w.
-  POINT place = {static_cast<LONG>(std::min<int64_t>(INT32_MAX, int64_t{cell.column} * (width + 1))),
-                 static_cast<LONG>(std::min<int64_t>(INT32_MAX, int64_t{cell.row} * m_rowHeight))};
+  POINT place = {
+      static_cast<LONG>(std::min<int64_t>(INT32_MAX, int64_t{cell.column} * (width + 1))),
+      static_cast<LONG>(std::min<int64_t>(INT32_MAX, int64_t{cell.row} * m_rowHeight))};
   HDC dc = ::GetDC(m_hWnd);
   ApplyScrollOrigin(dc);
   ::LPtoDP(dc, &place, 1);

@@ -17,7 +17,9 @@ const COLORREF kGridLineColour = RGB(120, 120, 120);
 
 // A far end of a line or rectangle pulled in to just outside the painted area; what lies beyond
 // it is clipped anyway, and GDI is spared coordinates near the 32-bit limits.
-int32_t PullIn(int64_t value, int64_t low, int64_t high) { return static_cast<int32_t>(std::clamp(value, low - 2, high + 2)); }
+int32_t PullIn(int64_t value, int64_t low, int64_t high) {
+  return static_cast<int32_t>(std::clamp(value, low - 2, high + 2));
+}
 
 int32_t RowPitch(HDC dc) {
   TEXTMETRICA metrics = {};
@@ -38,16 +40,18 @@ int32_t Czelctl::MeasureRowHeight() {
 }
 
 int32_t Czelctl::TableHeight() const {
-  return static_cast<int32_t>(std::min<int64_t>(INT32_MAX, int64_t{m_cells.RowCount()} * m_rowHeight));
+  return static_cast<int32_t>(
+      std::min<int64_t>(INT32_MAX, int64_t{m_cells.RowCount()} * m_rowHeight));
 }
 
 int32_t Czelctl::TableWidth() const {
-  return static_cast<int32_t>(
-      std::min<int64_t>(INT32_MAX, int64_t{m_cells.ColumnCount()} * m_cells.DisplayColumnWidth() + 1));
+  return static_cast<int32_t>(std::min<int64_t>(
+      INT32_MAX, int64_t{m_cells.ColumnCount()} * m_cells.DisplayColumnWidth() + 1));
 }
 
 HWND Czelctl::CreateControlWindow(HWND parent, const RECT& position) {
-  HWND window = CreateStockWindow(parent, position, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 0);
+  HWND window =
+      CreateStockWindow(parent, position, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 0);
   if (window) UpdateScrollBars();
   return window;
 }
@@ -62,7 +66,8 @@ void Czelctl::OnDraw(const DrawInfo& info) {
   if (m_cells.ColumnCount() < 1 || !m_hWnd) return;
   const POINT previousOrigin = ApplyScrollOrigin(dc);
   RECT clip = {};
-  if (::GetClipBox(dc, &clip) == ERROR) clip = RECT{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+  if (::GetClipBox(dc, &clip) == ERROR)
+    clip = RECT{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
   DrawGridLines(dc, bounds, clip);
   DrawCellText(dc, bounds, clip);
   InvertSelection(dc, &clip);
@@ -87,7 +92,8 @@ void Czelctl::DrawGridLines(HDC dc, const RECT& bounds, const RECT& clip) {
 
   const int32_t lineTop = PullIn(top, clip.top, clip.bottom);
   const int32_t lineBottom = PullIn(bottom, clip.top, clip.bottom);
-  const BandRange vertical = BandsMeeting(clip.left, clip.right, left + 1, width, 0, 1, columns + 1);
+  const BandRange vertical =
+      BandsMeeting(clip.left, clip.right, left + 1, width, 0, 1, columns + 1);
   for (int32_t i = vertical.first; i < vertical.last; ++i) {
     const int32_t x = static_cast<int32_t>(left + 1 + int64_t{i} * width);
     ::MoveToEx(dc, x, lineTop, nullptr);
@@ -110,10 +116,10 @@ void Czelctl::DrawGridLines(HDC dc, const RECT& bounds, const RECT& clip) {
 void Czelctl::DrawCellText(HDC dc, const RECT& bounds, const RECT& clip) {
   const int32_t width = m_cells.DisplayColumnWidth();
   const int32_t height = m_rowHeight;
-  const BandRange columns = BandsMeeting(clip.left, clip.right, int64_t{bounds.left} + 2, width, 0, width - 1,
-                                         m_cells.ColumnCount());
-  const BandRange rows =
-      BandsMeeting(clip.top, clip.bottom, int64_t{bounds.top} + 2, height, 0, height - 1, m_cells.RowCount());
+  const BandRange columns = BandsMeeting(clip.left, clip.right, int64_t{bounds.left} + 2, width, 0,
+                                         width - 1, m_cells.ColumnCount());
+  const BandRange rows = BandsMeeting(clip.top, clip.bottom, int64_t{bounds.top} + 2, height, 0,
+                                      height - 1, m_cells.RowCount());
   for (int32_t c = columns.first; c < columns.last; ++c) {
     for (int32_t r = rows.first; r < rows.last; ++r) {
       const std::string text = FormatCellText(m_cells.CellAt(c, r));
@@ -131,8 +137,8 @@ void Czelctl::InvertSelection(HDC dc, const RECT* clip) {
   for (const CellRef& cell : m_cells.Selection()) {
     const int64_t left = cell.column * width + 1;
     const int64_t top = cell.row * height;
-    RECT box = {static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(left + width - 1),
-                static_cast<LONG>(top + height)};
+    RECT box = {static_cast<LONG>(left), static_cast<LONG>(top),
+                static_cast<LONG>(left + width - 1), static_cast<LONG>(top + height)};
     RECT shown = {};
     if (clip && !::IntersectRect(&shown, &box, clip)) continue;
     ::InvertRect(dc, &box);

@@ -40,8 +40,8 @@ HRESULT DispatchPropertyAccess::GetProperty(int32_t dispid, StreamVariant* value
   if (FAILED(hr)) return hr;
   DISPPARAMS none = {nullptr, nullptr, 0, 0};
   ScopedVariant result;
-  hr = dispatch->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, result.Get(),
-                        nullptr, nullptr);
+  hr = dispatch->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
+                        result.Get(), nullptr, nullptr);
   if (FAILED(hr)) return hr;
   const VARTYPE type = V_VT(result.Get());
   const int size = StreamValueSize(type);
@@ -86,6 +86,6 @@ HRESULT DispatchPropertyAccess::PutProperty(int32_t dispid, const StreamVariant&
   }
   DISPID named = DISPID_PROPERTYPUT;
   DISPPARAMS params = {argument.Get(), &named, 1, 1};
-  return dispatch->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr,
-                          nullptr);
+  return dispatch->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params,
+                          nullptr, nullptr, nullptr);
 }

@@ -26,7 +26,8 @@ HRESULT GridCellStore::put_colcount(int32_t count) {
     const size_t oldCount = m_columns.size();
     try {
       m_columns.reserve(static_cast<size_t>(count));
-      while (m_columns.size() < static_cast<size_t>(count)) m_columns.emplace_back(static_cast<size_t>(rows), 0.0);
+      while (m_columns.size() < static_cast<size_t>(count))
+        m_columns.emplace_back(static_cast<size_t>(rows), 0.0);
     } catch (const std::bad_alloc&) {
       m_columns.resize(oldCount);
       return E_OUTOFMEMORY;

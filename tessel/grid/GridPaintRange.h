@@ -15,8 +15,8 @@ inline int64_t FloorDivide(int64_t value, int64_t divisor) {
 }
 
 // pitch must be at least 1; clipLow ... clipHigh is half-open.
-inline BandRange BandsMeeting(int64_t clipLow, int64_t clipHigh, int64_t start, int32_t pitch, int32_t before,
-                              int32_t after, int32_t count) {
+inline BandRange BandsMeeting(int64_t clipLow, int64_t clipHigh, int64_t start, int32_t pitch,
+                              int32_t before, int32_t after, int32_t count) {
   // Empty bands meet nothing.
   if (int64_t{before} + after <= 0) return BandRange{0, 0};
   // start + k·pitch + after > clipLow  and  start + k·pitch - before < clipHigh

@@ -49,7 +49,8 @@ bool HitTestCell(int64_t x, int64_t y, const GridGeometry& grid, CellRef* cell) 
   return true;
 }
 
-void SelectAt(std::list<CellRef>& selection, int64_t x, int64_t y, uint32_t flags, const GridGeometry& grid) {
+void SelectAt(std::list<CellRef>& selection, int64_t x, int64_t y, uint32_t flags,
+              const GridGeometry& grid) {
   CellRef cell;
   if (!HitTestCell(x, y, grid, &cell)) return;
   if (flags & kMouseControl) {

@@ -24,4 +24,5 @@ bool HitTestCell(int64_t x, int64_t y, const GridGeometry& grid, CellRef* cell);
 
 // Changes the selection for a click at the logical point with the given key flags; a click
 // that hits no cell changes nothing.
-void SelectAt(std::list<CellRef>& selection, int64_t x, int64_t y, uint32_t flags, const GridGeometry& grid);
+void SelectAt(std::list<CellRef>& selection, int64_t x, int64_t y, uint32_t flags,
+              const GridGeometry& grid);

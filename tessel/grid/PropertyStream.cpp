@@ -32,8 +32,8 @@ HRESULT SavePropertyStream(ByteWriter& out, const GridExtent& extent, const Prop
   return S_OK;
 }
 
-HRESULT LoadPropertyStream(ByteReader& in, GridExtent* extent, const PropertyMapEntry* map, size_t mapSize,
-                           PropertyAccess& properties) {
+HRESULT LoadPropertyStream(ByteReader& in, GridExtent* extent, const PropertyMapEntry* map,
+                           size_t mapSize, PropertyAccess& properties) {
   uint8_t bytes[8];
   HRESULT hr = in.Read(bytes, 4);
   if (FAILED(hr)) return hr;

@@ -20,5 +20,5 @@ HRESULT SavePropertyStream(ByteWriter& out, const GridExtent& extent, const Prop
 // A failure to read the header is returned. A version above 512 has no extent: the properties
 // follow the version directly. The properties are put one by one; the first one that cannot be
 // read or put ends the load, which still answers S_OK with what was loaded so far.
-HRESULT LoadPropertyStream(ByteReader& in, GridExtent* extent, const PropertyMapEntry* map, size_t mapSize,
-                           PropertyAccess& properties);
+HRESULT LoadPropertyStream(ByteReader& in, GridExtent* extent, const PropertyMapEntry* map,
+                           size_t mapSize, PropertyAccess& properties);

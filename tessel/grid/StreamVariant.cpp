@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-
 StreamVariant StreamVariant::FromInt32(int32_t value) {
   StreamVariant v;
   v.type = VT_I4;
@@ -73,8 +72,9 @@ HRESULT ReadStreamVariant(ByteReader& in, StreamVariant* value) {
   uint8_t countBytes[4];
   hr = in.Read(countBytes, sizeof countBytes);
   if (FAILED(hr)) return hr;
-  const uint32_t count = static_cast<uint32_t>(countBytes[0]) | static_cast<uint32_t>(countBytes[1]) << 8 |
-                         static_cast<uint32_t>(countBytes[2]) << 16 | static_cast<uint32_t>(countBytes[3]) << 24;
+  const uint32_t count =
+      static_cast<uint32_t>(countBytes[0]) | static_cast<uint32_t>(countBytes[1]) << 8 |
+      static_cast<uint32_t>(countBytes[2]) << 16 | static_cast<uint32_t>(countBytes[3]) << 24;
   // No text at all: an empty string without its terminator.
   if (count == 0) {
     *value = std::move(v);
@@ -94,7 +94,8 @@ HRESULT ReadStreamVariant(ByteReader& in, StreamVariant* value) {
 }
 
 HRESULT WriteStreamVariant(ByteWriter& out, const StreamVariant& value) {
-  const uint8_t typeBytes[2] = {static_cast<uint8_t>(value.type), static_cast<uint8_t>(value.type >> 8)};
+  const uint8_t typeBytes[2] = {static_cast<uint8_t>(value.type),
+                                static_cast<uint8_t>(value.type >> 8)};
   HRESULT hr = out.Write(typeBytes, sizeof typeBytes);
   if (FAILED(hr)) return hr;
   const int size = StreamValueSize(value.type);

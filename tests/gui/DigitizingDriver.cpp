@@ -38,8 +38,8 @@ PromptSearch FindPrompts(ProgramUnderTest& program) {
   return search;
 }
 
-bool AnswerValueDialog(ProgramUnderTest& program, const char* caption, int firstField, const char* first,
-                       int secondField, const char* second) {
+bool AnswerValueDialog(ProgramUnderTest& program, const char* caption, int firstField,
+                       const char* first, int secondField, const char* second) {
   HWND dialog = WaitForDialog(program, caption, kStartTimeoutMs);
   if (!dialog) return false;
   TypeInto(dialog, firstField, first);
@@ -55,7 +55,8 @@ bool ClickForValueDialog(ProgramUnderTest& program, HWND pane, POINT pixel) {
 }
 
 // A command that asks where to write, answered with `path`.
-bool SaveThroughDialog(ProgramUnderTest& program, HWND frame, UINT command, const std::string& path) {
+bool SaveThroughDialog(ProgramUnderTest& program, HWND frame, UINT command,
+                       const std::string& path) {
   PostCommand(frame, command);
   HWND dialog = WaitForDialog(program, "Save As", kStartTimeoutMs);
   if (!dialog || !ChooseFile(dialog, path)) return false;
@@ -71,7 +72,8 @@ const ClickCalibration kPlotCalibration = {{20, 130}, "0", "0", {180, 130}, "10"
 Panes FindPanes(HWND frame) {
   HWND splitter = ::GetDlgItem(frame, 0xE900);
   HWND left = ::GetDlgItem(splitter, 0xE900);
-  return Panes{::GetDlgItem(splitter, 0xE901), ::GetDlgItem(left, 0xE900), ::GetDlgItem(left, 0xE910)};
+  return Panes{::GetDlgItem(splitter, 0xE901), ::GetDlgItem(left, 0xE900),
+               ::GetDlgItem(left, 0xE910)};
 }
 
 void PostRightClick(HWND pane, POINT client, UINT keys) {
@@ -173,8 +175,8 @@ std::string CopyFixturePlot(const char* folderName) {
 }
 
 bool IsBlackPixel(const std::string& picture, POINT pixel) {
-  HBITMAP bitmap = static_cast<HBITMAP>(
-      ::LoadImageA(nullptr, picture.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  HBITMAP bitmap = static_cast<HBITMAP>(::LoadImageA(nullptr, picture.c_str(), IMAGE_BITMAP, 0, 0,
+                                                     LR_LOADFROMFILE | LR_CREATEDIBSECTION));
   if (!bitmap) return false;
   HDC memory = ::CreateCompatibleDC(nullptr);
   HGDIOBJ previous = ::SelectObject(memory, bitmap);

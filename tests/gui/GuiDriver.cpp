@@ -105,7 +105,8 @@ bool HasWindowTitled(ProgramUnderTest& program, const char* title) {
 
 bool GridClassKeyExists() {
   HKEY key = nullptr;
-  if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, kGridClassKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, kGridClassKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return false;
   ::RegCloseKey(key);
   return true;
 }
@@ -113,7 +114,8 @@ bool GridClassKeyExists() {
 bool GridClassKeyHasServer() {
   HKEY key = nullptr;
   const std::string path = std::string(kGridClassKey) + "\\InprocServer32";
-  if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return false;
   ::RegCloseKey(key);
   return true;
 }
@@ -123,7 +125,8 @@ void RemoveGridRegistration() { ::SHDeleteKeyA(HKEY_CLASSES_ROOT, kGridClassKey)
 void CreateBareGridClassKey() {
   RemoveGridRegistration();
   HKEY key = nullptr;
-  ::RegCreateKeyExA(HKEY_CLASSES_ROOT, kGridClassKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+  ::RegCreateKeyExA(HKEY_CLASSES_ROOT, kGridClassKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                    nullptr);
   if (key) ::RegCloseKey(key);
 }
 
@@ -140,8 +143,10 @@ std::string ProgramSetting(const char* section, const char* entry) {
   DWORD size = sizeof value;
   DWORD type = 0;
   HKEY key = nullptr;
-  if (::RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return "";
-  const LONG status = ::RegQueryValueExA(key, entry, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+  if (::RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return "";
+  const LONG status =
+      ::RegQueryValueExA(key, entry, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
   ::RegCloseKey(key);
   return status == ERROR_SUCCESS && type == REG_SZ ? std::string(value) : std::string();
 }
@@ -149,7 +154,8 @@ std::string ProgramSetting(const char* section, const char* entry) {
 void SetProgramSetting(const char* section, const char* entry, const char* value) {
   const std::string path = std::string(kProgramKey) + "\\" + section;
   HKEY key = nullptr;
-  ::RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+  ::RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                    nullptr);
   if (!key) return;
   ::RegSetValueExA(key, entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
                    static_cast<DWORD>(lstrlenA(value) + 1));
@@ -203,9 +209,9 @@ std::vector<unsigned char> TestPictureBmp() {
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       BYTE index = 0;
-      if (x >= 10 && x < 30 && y >= 10 && y < 30) index = 1;       // red
-      if (x >= 100 && x < 150 && y >= 50 && y < 100) index = 2;    // black
-      if (y == 150) index = 3;                                     // blue
+      if (x >= 10 && x < 30 && y >= 10 && y < 30) index = 1;     // red
+      if (x >= 100 && x < 150 && y >= 50 && y < 100) index = 2;  // black
+      if (y == 150) index = 3;                                   // blue
       picture.SetIndex(x, y, index);
     }
   }
@@ -214,7 +220,8 @@ std::vector<unsigned char> TestPictureBmp() {
 
 bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return out.good();
 }
 

@@ -36,7 +36,8 @@ class Reader {
       m_ok = false;
       return std::string();
     }
-    std::string text(m_bytes.begin() + static_cast<long>(m_at), m_bytes.begin() + static_cast<long>(m_at + length));
+    std::string text(m_bytes.begin() + static_cast<long>(m_at),
+                     m_bytes.begin() + static_cast<long>(m_at + length));
     m_at += length;
     return text;
   }

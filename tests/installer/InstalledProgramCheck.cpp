@@ -92,7 +92,8 @@ bool WaitForHelpTopic(HWND help, const char* expected, const char* what) {
     if (text.find(expected) != std::string::npos) return true;
     ::Sleep(200);
   }
-  std::fprintf(stderr, "installed_program_check: %s: no \"%s\" in the help window, which shows:\n%s\n",
+  std::fprintf(stderr,
+               "installed_program_check: %s: no \"%s\" in the help window, which shows:\n%s\n",
                what, expected, text.c_str());
   ++g_failures;
   return false;
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
   HWND help = WaitForHelpWindow(kTimeoutMs);
   Check(help != nullptr, "Help, Index opened no help window");
   if (help) {
-    Check(TitleOf(help) == "Vellor Help", "the help window is not titled with the help file's title");
+    Check(TitleOf(help) == "Vellor Help",
+          "the help window is not titled with the help file's title");
     WaitForHelpTopic(help, "Vellor turns a picture of a plot into numbers", "Help, Index");
     SaveArtifactScreenshot("help-index");
     // F1 asks for the main window's topic by number, which the help file maps.
@@ -142,6 +144,7 @@ int main(int argc, char** argv) {
   }
   ::PostMessageA(frame, WM_CLOSE, 0, 0);
   DWORD exitCode = 0;
-  Check(vellor.WaitForExit(kTimeoutMs, exitCode), "the program did not end after its window closed");
+  Check(vellor.WaitForExit(kTimeoutMs, exitCode),
+        "the program did not end after its window closed");
   return g_failures ? 1 : 0;
 }

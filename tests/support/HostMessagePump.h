@@ -34,8 +34,8 @@ class HostMessagePump {
   // Used by the test user interface's PumpPendingMessages.
   void PumpAll();
 
-  // The clock behind the test user interface's PumpClock. Each reading moves it on by the step; the default step
-  // of a second makes every look find a pump due.
+  // The clock behind the test user interface's PumpClock. Each reading moves it on by the step; the
+  // default step of a second makes every look find a pump due.
   void SetClock(uint32_t now, uint32_t stepPerReading);
   uint32_t ReadClock();
 

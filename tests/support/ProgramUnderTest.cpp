@@ -47,7 +47,8 @@ std::vector<char> EnvironmentWithPath(const std::string& prefix) {
 }  // namespace
 
 bool ProgramUnderTest::Start(const Options& options) {
-  const std::string program = options.program.empty() ? BesideExecutable("vellor.exe") : options.program;
+  const std::string program =
+      options.program.empty() ? BesideExecutable("vellor.exe") : options.program;
   std::string commandLine = "\"" + program + "\"";
   if (!options.arguments.empty()) commandLine += " " + options.arguments;
   std::vector<char> buffer(commandLine.begin(), commandLine.end());
@@ -58,8 +59,8 @@ bool ProgramUnderTest::Start(const Options& options) {
   std::vector<char> environment;
   if (!options.pathPrefix.empty()) environment = EnvironmentWithPath(options.pathPrefix);
   if (!::CreateProcessA(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0,
-                        environment.empty() ? nullptr : environment.data(), folder.c_str(), &startup,
-                        &m_process))
+                        environment.empty() ? nullptr : environment.data(), folder.c_str(),
+                        &startup, &m_process))
     return false;
   ::WaitForInputIdle(m_process.hProcess, 10000);
   return true;

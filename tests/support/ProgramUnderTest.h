@@ -14,7 +14,7 @@ class ProgramUnderTest {
   bool Start(const std::string& arguments = std::string());
   // A copy of the program elsewhere, another working folder, a PATH with a folder in front.
   struct Options {
-    std::string program;     // empty: vellor.exe beside the test
+    std::string program;  // empty: vellor.exe beside the test
     std::string arguments;
     std::string folder;      // empty: the test's folder
     std::string pathPrefix;  // empty: the PATH as it is

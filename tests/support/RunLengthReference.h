@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 // The colour index of every pixel of RLE8 or RLE4 `bits`, top row first, over a zeroed grid:
 // cells outside are dropped, the pass ends at the end code, at the end of the data or past the

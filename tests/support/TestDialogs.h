@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CDialog;
 class CFileDialog;
@@ -24,7 +24,7 @@ struct TestControlState {
 
 struct TestDialogSnapshot {
   std::map<int, TestControlState> controls;  // every control the dialog touched
-  int focus = 0;                              // 0 until the dialog moved the focus
+  int focus = 0;                             // 0 until the dialog moved the focus
   const TestControlState& Control(int id) const;
 };
 
@@ -36,9 +36,13 @@ struct TestDialogStep {
   UINT check = 0;    // kCheck
 
   // Replaces the field's text, as typing does, and reports the change.
-  static TestDialogStep Type(int control, std::string text) { return {kType, control, std::move(text), 0}; }
+  static TestDialogStep Type(int control, std::string text) {
+    return {kType, control, std::move(text), 0};
+  }
   // Sets a check box and reports the click.
-  static TestDialogStep Check(int control, bool checked) { return {kCheck, control, {}, checked ? 1u : 0u}; }
+  static TestDialogStep Check(int control, bool checked) {
+    return {kCheck, control, {}, checked ? 1u : 0u};
+  }
   // Presses a button (IDOK, IDCANCEL or one of the dialog's own).
   static TestDialogStep Click(int control) { return {kClick, control, {}, 0}; }
 };
@@ -46,11 +50,11 @@ struct TestDialogStep {
 struct TestDialogRecord {
   UINT templateId = 0;
   bool modal = true;
-  TestDialogSnapshot shown;                 // right after the dialog initialised itself
-  std::vector<TestDialogSnapshot> steps;    // after each step of the script that was taken
-  int ignoredSteps = 0;                     // steps aimed at a disabled control
-  int result = 0;                           // the modal result
-  bool endedByScript = false;               // false: the script ran out, the double cancelled
+  TestDialogSnapshot shown;               // right after the dialog initialised itself
+  std::vector<TestDialogSnapshot> steps;  // after each step of the script that was taken
+  int ignoredSteps = 0;                   // steps aimed at a disabled control
+  int result = 0;                         // the modal result
+  bool endedByScript = false;             // false: the script ran out, the double cancelled
 };
 
 struct TestFileDialogRecord {
@@ -88,7 +92,10 @@ class TestDialogs {
 
  private:
   std::vector<TestDialogStep> TakeScript();
-  TestDialogRecord& AddRecord() { m_records.emplace_back(); return m_records.back(); }
+  TestDialogRecord& AddRecord() {
+    m_records.emplace_back();
+    return m_records.back();
+  }
   bool TakeFileAnswer(std::string& path);
   void RecordFileDialog(TestFileDialogRecord record) { m_fileRecords.push_back(std::move(record)); }
 

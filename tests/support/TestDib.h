@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 struct TestDib {
   int32_t width = 1;
   int32_t height = 1;  // as written; negative for a top-down picture
   uint16_t bitCount = 8;
   uint32_t compression = 0;
-  uint32_t colorsUsed = 0;   // as written; 0 means all that the bit count allows
-  bool coreHeader = false;   // the 12-byte header, with 3-byte colour entries
+  uint32_t colorsUsed = 0;      // as written; 0 means all that the bit count allows
+  bool coreHeader = false;      // the 12-byte header, with 3-byte colour entries
   std::vector<RGBQUAD> colors;  // the start of the colour table; the rest of it is zero
   std::vector<BYTE> bits;       // as stored, bottom row first for a bottom-up picture
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/classlib/UserInterface.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 struct TestMessageBox {
   std::string text;

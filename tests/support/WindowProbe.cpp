@@ -71,8 +71,8 @@ bool CallProbe(HANDLE process, const char* name, const void* request, SIZE_T siz
   }
   const auto offset = entry - reinterpret_cast<const BYTE*>(local);
   // The system libraries lie at the same address in both processes.
-  auto loadLibrary = reinterpret_cast<LPTHREAD_START_ROUTINE>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
+  auto loadLibrary = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(
+      ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
   void* remotePath = CopyInto(process, library.c_str(), library.size() + 1);
   DWORD remoteModule = 0;
   if (!remotePath || !RunRemote(process, loadLibrary, remotePath, remoteModule) || !remoteModule) {
@@ -80,7 +80,8 @@ bool CallProbe(HANDLE process, const char* name, const void* request, SIZE_T siz
     return false;
   }
   void* remoteRequest = CopyInto(process, request, size);
-  auto probe = reinterpret_cast<LPTHREAD_START_ROUTINE>(static_cast<UINT_PTR>(remoteModule) + offset);
+  auto probe =
+      reinterpret_cast<LPTHREAD_START_ROUTINE>(static_cast<UINT_PTR>(remoteModule) + offset);
   const bool ran = remoteRequest && RunRemote(process, probe, remoteRequest, result);
   if (remoteRequest) ::VirtualFreeEx(process, remoteRequest, 0, MEM_RELEASE);
   ::VirtualFreeEx(process, remotePath, 0, MEM_RELEASE);
@@ -128,7 +129,8 @@ bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::
                                             f[4] == "1", f[5] == "1", f[6]});
     } else if (kind == "button") {
       const auto f = Fields(line, 6);
-      report.buttons.push_back(ProbedButton{static_cast<UINT>(std::stoul(f[2])), f[3] == "1", f[4] == "1", f[5]});
+      report.buttons.push_back(
+          ProbedButton{static_cast<UINT>(std::stoul(f[2])), f[3] == "1", f[4] == "1", f[5]});
     } else if (kind == "pane") {
       const auto f = Fields(line, 4);
       report.panes.push_back(ProbedPane{std::stoi(f[2]), f[3]});
@@ -138,9 +140,11 @@ bool ProbeProgramWindows(HANDLE process, HWND frame, WindowReport& report, std::
 }
 
 bool WatchProgressWindows(HANDLE process, HWND frame, bool abort, std::string& error) {
-  ProgressWatchRequest request = {static_cast<DWORD>(reinterpret_cast<UINT_PTR>(frame)), abort ? 1u : 0u};
+  ProgressWatchRequest request = {static_cast<DWORD>(reinterpret_cast<UINT_PTR>(frame)),
+                                  abort ? 1u : 0u};
   DWORD result = 1;
-  if (!CallProbe(process, "WatchProgressWindows", &request, sizeof request, result, error)) return false;
+  if (!CallProbe(process, "WatchProgressWindows", &request, sizeof request, result, error))
+    return false;
   if (result != 0) error = "the probe could not hook the program's thread";
   return result == 0;
 }
@@ -149,7 +153,8 @@ int ProgressWindowsSeen(HANDLE process) {
   std::string error;
   DWORD result = 0;
   const DWORD nothing = 0;
-  if (!CallProbe(process, "ProgressWindowsSeen", &nothing, sizeof nothing, result, error)) return -1;
+  if (!CallProbe(process, "ProgressWindowsSeen", &nothing, sizeof nothing, result, error))
+    return -1;
   return static_cast<int>(result);
 }
 

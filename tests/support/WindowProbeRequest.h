@@ -3,7 +3,7 @@
 #include <windows.h>
 
 struct WindowProbeRequest {
-  DWORD frame;              // the main window
+  DWORD frame;                // the main window
   char reportPath[MAX_PATH];  // where the report goes
   char dropPath[MAX_PATH];    // the file DropFile drops on the main window
 };

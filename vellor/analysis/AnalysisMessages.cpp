@@ -4,10 +4,14 @@
 
 const char* AnalysisMessageText(UINT id) {
   switch (id) {
-    case IDS_TOO_MANY_COLORS: return IDS_TOO_MANY_COLORS_TEXT;
-    case IDS_UNSUPPORTED_COMPRESSION: return IDS_UNSUPPORTED_COMPRESSION_TEXT;
-    case IDS_PIXEL_MAP_MEMORY: return IDS_PIXEL_MAP_MEMORY_TEXT;
-    default: return nullptr;
+    case IDS_TOO_MANY_COLORS:
+      return IDS_TOO_MANY_COLORS_TEXT;
+    case IDS_UNSUPPORTED_COMPRESSION:
+      return IDS_UNSUPPORTED_COMPRESSION_TEXT;
+    case IDS_PIXEL_MAP_MEMORY:
+      return IDS_PIXEL_MAP_MEMORY_TEXT;
+    default:
+      return nullptr;
   }
 }
 

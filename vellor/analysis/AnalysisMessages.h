@@ -1,6 +1,6 @@
 #pragma once
 // The analysis's string-table messages.
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/resources/AnalysisResources.h"
 
 // The built-in text of message `id` (IDS_TOO_MANY_COLORS ...), null for an id not ours.

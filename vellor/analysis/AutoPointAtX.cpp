@@ -17,8 +17,8 @@ AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, POINT fr
   return FindLongestInkRun(map, mask, AnyColourInk(map), from, to);
 }
 
-AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, const InkTable& ink, POINT from,
-                            POINT to) {
+AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, const InkTable& ink,
+                            POINT from, POINT to) {
   AutoPoint found;
   found.from = from;
   found.to = to;
@@ -78,5 +78,6 @@ AutoPoint FindAutoPointAtX(const CColorMap* colorMap, const CMaskMap& mask, cons
     found.to = to;
     return found;
   }
-  return ink ? FindLongestInkRun(*colorMap, mask, *ink, from, to) : FindLongestInkRun(*colorMap, mask, from, to);
+  return ink ? FindLongestInkRun(*colorMap, mask, *ink, from, to)
+             : FindLongestInkRun(*colorMap, mask, from, to);
 }

@@ -3,7 +3,7 @@
 // found as the longest unbroken run of ink on that line.
 #include <cstdint>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/InkRule.h"
 #include "vellor/analysis/MaskMap.h"
@@ -30,8 +30,8 @@ struct AutoPoint {
 // The longest run of ink on the segment from `from` to `to`: the end points themselves and
 // pixels outside the picture are passed over; of equally long runs the first wins.
 AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, POINT from, POINT to);
-AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, const InkTable& ink, POINT from,
-                            POINT to);
+AutoPoint FindLongestInkRun(const CColorMap& map, const CMaskMap& mask, const InkTable& ink,
+                            POINT from, POINT to);
 
 // The scan of AutoDigitizeAtX for plot value `x`: the line from PlotToPixel(x, origin Y value)
 // to PlotToPixel(x, Y-axis limit value).

@@ -22,7 +22,8 @@ enum class Pass {
 
 Pass ChoosePass(const DibLayout& layout) {
   switch (layout.bitCount) {
-    case 1: return Pass::kMonochrome;
+    case 1:
+      return Pass::kMonochrome;
     case 4:
       if (layout.compression == BI_RGB) return Pass::kFourBit;
       if (layout.compression == BI_RLE4) return Pass::kRle4;
@@ -31,7 +32,8 @@ Pass ChoosePass(const DibLayout& layout) {
       if (layout.compression == BI_RGB) return Pass::kEightBit;
       if (layout.compression == BI_RLE8) return Pass::kRle8;
       return Pass::kUnsupportedCompression;
-    default: return Pass::kTooManyColors;
+    default:
+      return Pass::kTooManyColors;
   }
 }
 

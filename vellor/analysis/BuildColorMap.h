@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/ProgressDlg.h"
 

@@ -7,7 +7,8 @@ int32_t SnapToCentroid(const CColorMap* colorMap, const CMaskMap& mask, POINT& p
   return SnapToCentroid(colorMap, mask, AnyColourInk(*colorMap), point);
 }
 
-int32_t SnapToCentroid(const CColorMap* colorMap, const CMaskMap& mask, const InkTable& ink, POINT& point) {
+int32_t SnapToCentroid(const CColorMap* colorMap, const CMaskMap& mask, const InkTable& ink,
+                       POINT& point) {
   if (!colorMap || !colorMap->IsAllocated()) return 0;
   const CColorMap& map = *colorMap;
   const int64_t px = point.x;

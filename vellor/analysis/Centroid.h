@@ -2,7 +2,7 @@
 // Moves a point to the centre of the ink around it.
 #include <cstdint>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/InkRule.h"
 #include "vellor/analysis/MaskMap.h"
@@ -15,4 +15,5 @@ constexpr int kCentroidReach = 15;
 // count; the point stays where it is when it is 0 or when there is no colour map.
 int32_t SnapToCentroid(const CColorMap* colorMap, const CMaskMap& mask, POINT& point);
 // The same with the ink of one click's rule.
-int32_t SnapToCentroid(const CColorMap* colorMap, const CMaskMap& mask, const InkTable& ink, POINT& point);
+int32_t SnapToCentroid(const CColorMap* colorMap, const CMaskMap& mask, const InkTable& ink,
+                       POINT& point);

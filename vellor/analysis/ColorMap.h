@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CColorMap {
  public:

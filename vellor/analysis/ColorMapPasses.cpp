@@ -57,9 +57,12 @@ void DecodeEightBit(const BYTE* src, size_t size, BYTE* cells, size_t width) {
 
 WORD BitCountOf(RowFormat format) {
   switch (format) {
-    case RowFormat::kMonochrome: return 1;
-    case RowFormat::kFourBit: return 4;
-    default: return 8;
+    case RowFormat::kMonochrome:
+      return 1;
+    case RowFormat::kFourBit:
+      return 4;
+    default:
+      return 8;
   }
 }
 
@@ -85,9 +88,15 @@ BOOL FillColorMapRows(CColorMap& map, RowFormat format, const BYTE* bits, size_t
     const BYTE* row = available ? bits + start : nullptr;
     BYTE* cells = map.Row(height - 1 - n);
     switch (format) {
-      case RowFormat::kMonochrome: DecodeMonochrome(row, available, cells, width); break;
-      case RowFormat::kFourBit: DecodeFourBit(row, available, cells, width); break;
-      case RowFormat::kEightBit: DecodeEightBit(row, available, cells, width); break;
+      case RowFormat::kMonochrome:
+        DecodeMonochrome(row, available, cells, width);
+        break;
+      case RowFormat::kFourBit:
+        DecodeFourBit(row, available, cells, width);
+        break;
+      case RowFormat::kEightBit:
+        DecodeEightBit(row, available, cells, width);
+        break;
     }
     if (ReportAndPump(progress, n, height)) return FALSE;
   }

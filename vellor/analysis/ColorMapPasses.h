@@ -6,7 +6,7 @@
 // the caller frees it).
 #include <cstddef>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/ProgressDlg.h"
 

@@ -15,7 +15,8 @@ struct Rgb {
 Rgb ColorOf(const RGBQUAD* colors, int colorCount, BYTE index) {
   if (index >= colorCount) return {0, 0, 0};
   const RGBQUAD& quad = colors[index];
-  return {static_cast<double>(quad.rgbRed), static_cast<double>(quad.rgbGreen), static_cast<double>(quad.rgbBlue)};
+  return {static_cast<double>(quad.rgbRed), static_cast<double>(quad.rgbGreen),
+          static_cast<double>(quad.rgbBlue)};
 }
 
 double Dot(const Rgb& a, const Rgb& b) { return a.r * b.r + a.g * b.g + a.b * b.b; }
@@ -28,7 +29,8 @@ Rgb Chroma(const Rgb& a) {
 
 // The nearest ink pixel to the click within the centroid's reach, the first in row order of
 // equally near ones; FALSE when there is none.
-bool NearestInk(const InkTable& any, const CColorMap& map, const CMaskMap& mask, POINT click, POINT& found) {
+bool NearestInk(const InkTable& any, const CColorMap& map, const CMaskMap& mask, POINT click,
+                POINT& found) {
   int64_t best = -1;
   for (int dy = -kCentroidReach; dy <= kCentroidReach; ++dy) {
     for (int dx = -kCentroidReach; dx <= kCentroidReach; ++dx) {
@@ -69,7 +71,8 @@ InkTable CurveColourInk(const CColorMap& map, const CMaskMap& mask, const RGBQUA
       const int64_t x = static_cast<int64_t>(nearest.x) + dx;
       const int64_t y = static_cast<int64_t>(nearest.y) + dy;
       if (!IsInkBy(any, map, mask, x, y)) continue;
-      const Rgb color = ColorOf(colors, colorCount, map.Cell(static_cast<LONG>(x), static_cast<LONG>(y)));
+      const Rgb color =
+          ColorOf(colors, colorCount, map.Cell(static_cast<LONG>(x), static_cast<LONG>(y)));
       const Rgb away = Minus(color, paper);
       const double distance = Dot(away, away);
       if (distance > farthest) {
@@ -93,13 +96,15 @@ InkTable CurveColourInk(const CColorMap& map, const CMaskMap& mask, const RGBQUA
     // Where the colour lies on the way from the paper to the curve's colour, and how far off.
     const double share = span > 0 ? Dot(fromPaper, towardCurve) / span : 0;
     const Rgb fromCurve = Minus(color, curve);
-    const Rgb off = Minus(fromPaper, Rgb{towardCurve.r * share, towardCurve.g * share, towardCurve.b * share});
+    const Rgb off =
+        Minus(fromPaper, Rgb{towardCurve.r * share, towardCurve.g * share, towardCurve.b * share});
     const bool nearCurve = Dot(fromCurve, fromCurve) <= kCurveColourReach * kCurveColourReach;
     const bool fringe = span > 0 && share >= kCurveFringeShare && share <= 1.0 &&
                         Dot(off, off) <= kCurveFringeOffset * kCurveFringeOffset;
     if (!nearCurve && !fringe) continue;
     // Its hue must carry at least half of what its share of the curve's colour would give.
-    const double along = Dot(Minus(Chroma(color), Chroma(paper)), hue) / (hueSize > 0 ? hueSize : 1);
+    const double along =
+        Dot(Minus(Chroma(color), Chroma(paper)), hue) / (hueSize > 0 ? hueSize : 1);
     table.ink[index] = !coloured || along >= 0.5 * std::min(share, 1.0) * hueSize;
   }
   return table;

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/MaskMap.h"
 

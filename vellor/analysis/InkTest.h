@@ -3,7 +3,7 @@
 // and that the user has not erased.
 #include <cstdint>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/MaskMap.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Auto Line: follows a curve from a click in steps of 15 pixels, re-centring every step on the
 // ink, first forwards and then backwards from the click.
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/InkRule.h"
 #include "vellor/analysis/MaskMap.h"

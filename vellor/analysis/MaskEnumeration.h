@@ -1,7 +1,7 @@
 #pragma once
 // Walks the erased pixels of the mask row by row from the top, left to right, within the
 // picture's width and height.
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/analysis/MaskMap.h"
 
 // Where the enumeration stands: on a masked pixel, or nowhere (the end).

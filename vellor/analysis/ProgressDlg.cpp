@@ -1,6 +1,6 @@
 #include "vellor/analysis/ProgressDlg.h"
 
-#include "platform/common/number_text.h"
+#include "platform/common/NumberText.h"
 
 BOOL CProgressDlg::Open() {
   Close();

@@ -3,7 +3,7 @@
 // progress window's Abort button is read.
 #include <cstdint>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/analysis/ProgressDlg.h"
 
 // Handles every pending message (a quit request is held back and posted again afterwards)

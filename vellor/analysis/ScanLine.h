@@ -5,7 +5,7 @@
 // segment reaching millions of pixels outside the picture is walked only where it is inside.
 #include <cstdint>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CScanLine {
  public:

@@ -6,7 +6,7 @@
 #include <deque>
 #include <unordered_set>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CTracedList {
  public:

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/common/decimal_parse.h"
+#include "platform/common/DecimalParse.h"
 
 namespace {
 
@@ -133,7 +133,8 @@ bool ParseRowList(const std::string& text, std::vector<int>& rows) {
   size_t start = 0;
   for (;;) {
     const size_t comma = text.find(',', start);
-    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::string item =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     LONG row = 0;
     if (!ParseInteger(item, row) || row < 0 || item[0] == '+') return false;
     rows.push_back(static_cast<int>(row));
@@ -168,9 +169,11 @@ bool ReadArguments(CliCommand& command, const std::vector<std::string>& args, st
       if (!ParseValuePair(args[1], command.values[0], command.values[1]))
         return bad("the origin values must be VX,VY");
       if (!ParsePixel(args[2], command.pixels[1])) return bad("the X limit pixel must be PX,PY");
-      if (!ParseNumber(args[3], command.values[2])) return bad("the X limit value must be a number");
+      if (!ParseNumber(args[3], command.values[2]))
+        return bad("the X limit value must be a number");
       if (!ParsePixel(args[4], command.pixels[2])) return bad("the Y limit pixel must be PX,PY");
-      if (!ParseNumber(args[5], command.values[3])) return bad("the Y limit value must be a number");
+      if (!ParseNumber(args[5], command.values[3]))
+        return bad("the Y limit value must be a number");
       return true;
     case CliCommand::kLog:
       if (args[0] != "x" && args[0] != "y") return bad("the axis must be x or y");
@@ -179,10 +182,14 @@ bool ReadArguments(CliCommand& command, const std::vector<std::string>& args, st
       command.on = args[1] == "on";
       return true;
     case CliCommand::kMode:
-      if (args[0] == "manual") command.mode = CliCommand::kManual;
-      else if (args[0] == "centroid") command.mode = CliCommand::kCentroid;
-      else if (args[0] == "autoline") command.mode = CliCommand::kAutoLine;
-      else return bad("the mode must be manual, centroid or autoline");
+      if (args[0] == "manual")
+        command.mode = CliCommand::kManual;
+      else if (args[0] == "centroid")
+        command.mode = CliCommand::kCentroid;
+      else if (args[0] == "autoline")
+        command.mode = CliCommand::kAutoLine;
+      else
+        return bad("the mode must be manual, centroid or autoline");
       return true;
     case CliCommand::kInk:
       if (args[0] != "any" && args[0] != "curve") return bad("the ink must be any or curve");
@@ -214,7 +221,8 @@ bool ReadArguments(CliCommand& command, const std::vector<std::string>& args, st
       return true;
     case CliCommand::kSet: {
       LONG number = 0;
-      if (!ParseInteger(args[0], number) || number < 1) return bad("the set number must be 1 or more");
+      if (!ParseInteger(args[0], number) || number < 1)
+        return bad("the set number must be 1 or more");
       command.setNumber = static_cast<int>(number);
       return true;
     }
@@ -226,7 +234,8 @@ bool ReadArguments(CliCommand& command, const std::vector<std::string>& args, st
         return bad("the values must be X,Y");
       return true;
     case CliCommand::kDeleteRows:
-      if (!ParseRowList(args[0], command.rows)) return bad("the rows must be whole numbers from 0, as ROW,ROW");
+      if (!ParseRowList(args[0], command.rows))
+        return bad("the rows must be whole numbers from 0, as ROW,ROW");
       return true;
     case CliCommand::kSetValue: {
       POINT cell = {};
@@ -293,7 +302,8 @@ bool ParseCliArguments(const std::vector<std::string>& words, std::vector<CliCom
     }
     command.text = Joined(words, at, static_cast<size_t>(count) + 1);
     const std::vector<std::string> args(words.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                                        words.begin() + static_cast<std::ptrdiff_t>(at) + 1 + count);
+                                        words.begin() + static_cast<std::ptrdiff_t>(at) + 1 +
+                                            count);
     if (!ReadArguments(command, args, error)) return false;
     commands.push_back(command);
     at += static_cast<size_t>(count) + 1;
@@ -301,7 +311,8 @@ bool ParseCliArguments(const std::vector<std::string>& words, std::vector<CliCom
   return true;
 }
 
-bool ParseCliScript(const std::string& script, std::vector<CliCommand>& commands, std::string& error) {
+bool ParseCliScript(const std::string& script, std::vector<CliCommand>& commands,
+                    std::string& error) {
   std::istringstream stream(script);
   std::string line;
   int lineNumber = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 struct CliCommand {
   enum Kind {
@@ -38,20 +38,20 @@ struct CliCommand {
   enum Mode { kManual, kCentroid, kAutoLine };
 
   Kind kind = kNew;
-  std::string text;            // the words as written, for messages
-  std::string path;            // open, save, picture, export, write-picture
-  POINT pixels[3] = {};        // calibrate: origin, X limit, Y limit; click; mask: corners
-  double values[4] = {};       // calibrate: origin X, origin Y, X limit, Y limit; region: min X,
-                               // max X, min Y, max Y; to-pixel: X, Y; auto-x: X
-  bool on = false;             // log, region
-  char axis = 'x';             // log
-  Mode mode = kManual;         // mode
-  int setNumber = 0;           // set, from 1
-  bool curveInk = false;       // ink
-  std::vector<int> rows;       // delete-rows, from 0
-  int column = 0;              // set-value: 0 X, 1 Y
-  int row = 0;                 // set-value, from 0
-  double value = 0.0;          // set-value
+  std::string text;       // the words as written, for messages
+  std::string path;       // open, save, picture, export, write-picture
+  POINT pixels[3] = {};   // calibrate: origin, X limit, Y limit; click; mask: corners
+  double values[4] = {};  // calibrate: origin X, origin Y, X limit, Y limit; region: min X,
+                          // max X, min Y, max Y; to-pixel: X, Y; auto-x: X
+  bool on = false;        // log, region
+  char axis = 'x';        // log
+  Mode mode = kManual;    // mode
+  int setNumber = 0;      // set, from 1
+  bool curveInk = false;  // ink
+  std::vector<int> rows;  // delete-rows, from 0
+  int column = 0;         // set-value: 0 X, 1 Y
+  int row = 0;            // set-value, from 0
+  double value = 0.0;     // set-value
 };
 
 // Reads the commands in `words` (the program's arguments), each taking as many words as it
@@ -60,8 +60,10 @@ bool ParseCliArguments(const std::vector<std::string>& words, std::vector<CliCom
                        std::string& error);
 
 // Reads a script: one command per line, '#' starts a comment, blank lines are skipped. The file
-// argument of open, save, picture, export and write-picture is the rest of the line, so it may hold blanks.
-bool ParseCliScript(const std::string& script, std::vector<CliCommand>& commands, std::string& error);
+// argument of open, save, picture, export and write-picture is the rest of the line, so it may hold
+// blanks.
+bool ParseCliScript(const std::string& script, std::vector<CliCommand>& commands,
+                    std::string& error);
 
 // The list of commands for --help and for usage errors.
 const char* CliUsage();

@@ -13,9 +13,9 @@
 #include "vellor/resources/ProgramStrings.h"
 
 CliSession::CliSession(std::FILE* out)
-    : m_out(out),
-      m_template(FindProgramString(IDS_DOCUMENT_STRING),
-                 [] { return std::unique_ptr<CDocument>(new CMarqDoc); }) {
+    : m_out(out), m_template(FindProgramString(IDS_DOCUMENT_STRING), [] {
+        return std::unique_ptr<CDocument>(new CMarqDoc);
+      }) {
   m_template.OpenDocumentFile(nullptr);
 }
 
@@ -72,14 +72,16 @@ bool CliSession::Run(const CliCommand& command) {
       doc.OnNewDataSet();
       return true;
     case CliCommand::kSet:
-      if (!doc.SetCurrentSet(command.setNumber - 1)) return Refuse(command, "there is no such data set");
+      if (!doc.SetCurrentSet(command.setNumber - 1))
+        return Refuse(command, "there is no such data set");
       return true;
     case CliCommand::kUndo:
       if (doc.m_undoCount == 0) return Refuse(command, "there is nothing to undo");
       doc.OnEditUndo();
       return true;
     case CliCommand::kExport:
-      if (doc.GetCurrentSet()->GetSize() == 0) return Refuse(command, "the current data set has no points");
+      if (doc.GetCurrentSet()->GetSize() == 0)
+        return Refuse(command, "the current data set has no points");
       doc.m_exportPath = command.path.c_str();
       return doc.ExportData(doc.m_exportPath) != FALSE;
     case CliCommand::kPoints:
@@ -119,8 +121,8 @@ bool CliSession::Run(const CliCommand& command) {
 }
 
 bool CliSession::RefuseRow(const CliCommand& command) const {
-  const std::string why = "the current data set has " +
-                          std::to_string(Document().GetCurrentSet()->GetSize()) + " rows";
+  const std::string why =
+      "the current data set has " + std::to_string(Document().GetCurrentSet()->GetSize()) + " rows";
   return Refuse(command, why.c_str());
 }
 
@@ -239,8 +241,9 @@ void CliSession::PrintPoints() const {
     ++setNumber;
     for (int i = 0; i < set->GetSize(); ++i) {
       const DataPoint& point = set->GetAt(i);
-      std::fprintf(m_out, "%d\t%d\t%d\t%d\t%s\t%s\n", setNumber, i, static_cast<int>(point.m_pixelX),
-                   static_cast<int>(point.m_pixelY), ShortestNumberText(point.m_valueX).c_str(),
+      std::fprintf(m_out, "%d\t%d\t%d\t%d\t%s\t%s\n", setNumber, i,
+                   static_cast<int>(point.m_pixelX), static_cast<int>(point.m_pixelY),
+                   ShortestNumberText(point.m_valueX).c_str(),
                    ShortestNumberText(point.m_valueY).c_str());
     }
   }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/common/number_text.h"
+#include "platform/common/NumberText.h"
 
 std::string ShortestNumberText(double value) {
   if (!std::isfinite(value)) return FormatText("%g", value);

@@ -1,7 +1,7 @@
 #include "vellor/document/CAxisSettingsDlg.h"
 
 #include "platform/classlib/CDataExchange.h"
-#include "platform/common/decimal_parse.h"
+#include "platform/common/DecimalParse.h"
 
 BEGIN_MESSAGE_MAP(CAxisSettingsDlg, CDialog)
   ON_EN_CHANGE(IDC_ORIGIN_VALUE_X, OnValueChanged)

@@ -16,7 +16,9 @@ class CDataSetList : public CPtrList {
   void Serialize(CArchive& archive) override;
 
   CDataSet* GetSet(POSITION position) const { return static_cast<CDataSet*>(GetAt(position)); }
-  CDataSet* GetNextSet(POSITION& position) const { return static_cast<CDataSet*>(GetNext(position)); }
+  CDataSet* GetNextSet(POSITION& position) const {
+    return static_cast<CDataSet*>(GetNext(position));
+  }
   // The set at 0-based `index`, null outside the list.
   CDataSet* GetSetAt(int index) const;
   // Index of `set` in the list, -1 when it is not there.

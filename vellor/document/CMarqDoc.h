@@ -10,7 +10,7 @@
 #include "platform/classlib/CDocument.h"
 #include "platform/classlib/CPalette.h"
 #include "platform/classlib/CString.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/analysis/ColorMap.h"
 #include "vellor/analysis/InkRule.h"
 #include "vellor/analysis/MaskEnumeration.h"

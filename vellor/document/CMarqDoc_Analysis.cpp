@@ -20,10 +20,13 @@ CMarqDoc::ProgressDlgFactory& ProgressFactory() {
 
 }  // namespace
 
-void CMarqDoc::SetProgressDlgFactory(ProgressDlgFactory factory) { ProgressFactory() = std::move(factory); }
+void CMarqDoc::SetProgressDlgFactory(ProgressDlgFactory factory) {
+  ProgressFactory() = std::move(factory);
+}
 
 BOOL CMarqDoc::EnsureAnalysisMaps() {
-  m_mask.Allocate(static_cast<uint32_t>(m_bitmapHeight), static_cast<uint32_t>(m_bitmapWidth), TRUE);
+  m_mask.Allocate(static_cast<uint32_t>(m_bitmapHeight), static_cast<uint32_t>(m_bitmapWidth),
+                  TRUE);
   if (!HasColorMap()) BuildColorMap();
   return HasColorMap();
 }

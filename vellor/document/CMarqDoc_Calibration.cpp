@@ -45,7 +45,8 @@ void CMarqDoc::OnAxisSettings() {
 void CMarqDoc::OnUpdateAxisSettings(CCmdUI* pCmdUI) { pCmdUI->Enable(HasPicture()); }
 
 BOOL CMarqDoc::StartNewSession() {
-  if (CDocTemplate* docTemplate = GetDocTemplate()) return docTemplate->OpenDocumentFile(nullptr) != nullptr;
+  if (CDocTemplate* docTemplate = GetDocTemplate())
+    return docTemplate->OpenDocumentFile(nullptr) != nullptr;
   // A document without a template (a tool or a test) starts over by itself.
   if (!SaveModified()) return FALSE;
   return OnNewDocument();

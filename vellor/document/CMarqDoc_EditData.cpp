@@ -20,13 +20,16 @@ using PlotValues = std::vector<std::pair<double, double>>;
 PlotValues ValuesOf(const CDataSet& set) {
   PlotValues values;
   values.reserve(set.GetSize());
-  for (int i = 0; i < set.GetSize(); ++i) values.emplace_back(set.GetAt(i).m_valueX, set.GetAt(i).m_valueY);
+  for (int i = 0; i < set.GetSize(); ++i)
+    values.emplace_back(set.GetAt(i).m_valueX, set.GetAt(i).m_valueY);
   return values;
 }
 
 }  // namespace
 
-void CMarqDoc::SetEditDataRunner(EditDataRunner runner) { EditDataRunnerSlot() = std::move(runner); }
+void CMarqDoc::SetEditDataRunner(EditDataRunner runner) {
+  EditDataRunnerSlot() = std::move(runner);
+}
 
 void CMarqDoc::OnEditData() {
   const EditDataRunner& runner = EditDataRunnerSlot();
@@ -65,7 +68,8 @@ BOOL CMarqDoc::DeleteRows(const std::vector<int>& rows) {
   std::vector<int> sorted(rows);
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-  if (sorted.empty() || sorted.front() < 0 || sorted.back() >= m_pCurrentSet->GetSize()) return FALSE;
+  if (sorted.empty() || sorted.front() < 0 || sorted.back() >= m_pCurrentSet->GetSize())
+    return FALSE;
   // From the last row up, so the numbers of the rows still to go stay valid.
   for (auto row = sorted.rbegin(); row != sorted.rend(); ++row) m_pCurrentSet->RemoveAt(*row);
   TakeEditedData({IDOK, m_pCurrentSet, {m_pCurrentSet}, true});

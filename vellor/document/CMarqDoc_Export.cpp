@@ -7,7 +7,7 @@
 #include "platform/classlib/CFileDialog.h"
 #include "platform/classlib/FrameworkText.h"
 #include "platform/classlib/UserInterface.h"
-#include "platform/common/number_text.h"
+#include "platform/common/NumberText.h"
 #include "vellor/document/CMarqDoc.h"
 
 namespace {

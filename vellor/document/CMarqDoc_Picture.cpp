@@ -113,7 +113,8 @@ BOOL CMarqDoc::OpenBitmap(const char* path) {
   UpdateAllViews(nullptr, HINT_NEW_PICTURE, nullptr);
   POSITION position = GetFirstViewPosition();
   if (position) {
-    if (auto* view = dynamic_cast<CCalibratingView*>(GetNextView(position))) view->StartCalibration();
+    if (auto* view = dynamic_cast<CCalibratingView*>(GetNextView(position)))
+      view->StartCalibration();
   }
   return TRUE;
 }
@@ -130,8 +131,10 @@ BOOL CMarqDoc::ReplaceBitmap(HGLOBAL dib) {
   DeleteContents();
   // A new session has no file yet: Save must not overwrite the one this session came from.
   SetPathName("");
-  if (CDocTemplate* docTemplate = GetDocTemplate()) docTemplate->SetDefaultTitle(this);
-  else SetTitle(FrameworkText::kUntitled);
+  if (CDocTemplate* docTemplate = GetDocTemplate())
+    docTemplate->SetDefaultTitle(this);
+  else
+    SetTitle(FrameworkText::kUntitled);
   m_dib = dib;
   return TRUE;
 }

@@ -25,9 +25,10 @@ bool FitsInt32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX;
 int64_t ProjectedOffset(int64_t t, int64_t delta, int64_t d) {
   if (FitsInt32(t) && FitsInt32(delta) && FitsInt32(d))
     return ::MulDiv(static_cast<int>(t), static_cast<int>(delta), static_cast<int>(d));
-  const long double quotient = static_cast<long double>(t) * static_cast<long double>(delta) /
-                               static_cast<long double>(d);
-  const long double rounded = quotient < 0 ? -std::floor(-quotient + 0.5L) : std::floor(quotient + 0.5L);
+  const long double quotient =
+      static_cast<long double>(t) * static_cast<long double>(delta) / static_cast<long double>(d);
+  const long double rounded =
+      quotient < 0 ? -std::floor(-quotient + 0.5L) : std::floor(quotient + 0.5L);
   if (rounded > static_cast<long double>(INT32_MAX)) return INT32_MAX;
   if (rounded < static_cast<long double>(INT32_MIN)) return INT32_MIN;
   return static_cast<int64_t>(rounded);
@@ -67,7 +68,8 @@ void CMarqDoc::RestrictToX(POINT& p) {
   // fit in 32 bits.
   const int64_t dx = static_cast<int64_t>(p1.x) - p0.x;
   const int64_t dy = static_cast<int64_t>(p1.y) - p0.y;
-  const int64_t t = dy * (static_cast<int64_t>(p.y) - p0.y) + dx * (static_cast<int64_t>(p.x) - p0.x);
+  const int64_t t =
+      dy * (static_cast<int64_t>(p.y) - p0.y) + dx * (static_cast<int64_t>(p.x) - p0.x);
   const int64_t d = dx * dx + dy * dy;
   if (d == 0) {
     // MulDiv answers -1 for a zero divisor.

@@ -40,9 +40,9 @@ void ReadFlag(CArchive& archive, BOOL& flag) {
 }
 
 int32_t LittleEndianInt32(const uint8_t* bytes) {
-  return static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-                              (static_cast<uint32_t>(bytes[2]) << 16) |
-                              (static_cast<uint32_t>(bytes[3]) << 24));
+  return static_cast<int32_t>(
+      static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
+      (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24));
 }
 
 }  // namespace
@@ -165,7 +165,8 @@ void CMarqDoc::LoadSession(CArchive& archive) {
   if (m_dib) EnsureAnalysisMaps();
   for (size_t offset = 0; offset < maskRecords.size(); offset += kMaskRecordSize) {
     // Records outside the picture (or without one) have no cell to mark.
-    m_mask.SetAt(LittleEndianInt32(&maskRecords[offset]), LittleEndianInt32(&maskRecords[offset + 4]), 1);
+    m_mask.SetAt(LittleEndianInt32(&maskRecords[offset]),
+                 LittleEndianInt32(&maskRecords[offset + 4]), 1);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "vellor/document/DataCopyText.h"
 
-#include "platform/common/number_text.h"
+#include "platform/common/NumberText.h"
 
 CString BuildCopyText(int rows, const std::function<CString(int column, int row)>& cellText) {
   CString text;

@@ -1,6 +1,6 @@
 #pragma once
 // What the document tells its views through UpdateAllViews.
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 constexpr LPARAM HINT_NEW_PICTURE = 0;   // the picture or the whole document changed: rebuild
 constexpr LPARAM HINT_REDRAW = 1;        // calibration, region or data changed: repaint

@@ -78,8 +78,8 @@ void AxisCalibration::PixelToPlot(int32_t px, int32_t py, double& x, double& y) 
     a0 = std::log10(a0);
     a1 = std::log10(a1);
   }
-  const double lx =
-      PixelDifference(o.y, m_xLimitPixel.y) * m_sinX + PixelDifference(m_xLimitPixel.x, o.x) * m_cosX;
+  const double lx = PixelDifference(o.y, m_xLimitPixel.y) * m_sinX +
+                    PixelDifference(m_xLimitPixel.x, o.x) * m_cosX;
   // Directions that were never computed for these pixels give no length: stay at the origin.
   x = lx == 0.0 ? a0 : a0 + ((dx * m_cosX + dy * m_sinX) / lx) * (a1 - a0);
   if (m_logX) {
@@ -92,8 +92,8 @@ void AxisCalibration::PixelToPlot(int32_t px, int32_t py, double& x, double& y) 
     b0 = std::log10(b0);
     b1 = std::log10(b1);
   }
-  const double ly =
-      PixelDifference(o.y, m_yLimitPixel.y) * m_sinY + PixelDifference(m_yLimitPixel.x, o.x) * m_cosY;
+  const double ly = PixelDifference(o.y, m_yLimitPixel.y) * m_sinY +
+                    PixelDifference(m_yLimitPixel.x, o.x) * m_cosY;
   y = ly == 0.0 ? b0 : b0 + ((dy * m_sinY + dx * m_cosY) / ly) * (b1 - b0);
   if (m_logY) {
     y = std::pow(10.0, y);

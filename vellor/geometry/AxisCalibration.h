@@ -3,7 +3,7 @@
 // with the transforms between picture pixels and plot coordinates.
 #include <cstdint>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 // Furthest PlotToPixel places a pixel from the origin, in either direction. Far outside any
 // picture, yet small enough that sums of two such pixels and GDI coordinates cannot overflow.

@@ -13,7 +13,8 @@ BOOL CRegionOfInterest::Contains(double x, double y) const {
   return (x >= m_minX && x <= m_maxX && y >= m_minY && y <= m_maxY) ? TRUE : FALSE;
 }
 
-BOOL GetRegionCorners(const CRegionOfInterest& roi, const AxisCalibration& calibration, POINT corners[4]) {
+BOOL GetRegionCorners(const CRegionOfInterest& roi, const AxisCalibration& calibration,
+                      POINT corners[4]) {
   if (!roi.m_enabled) {
     return FALSE;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The Region of Interest: a rectangle of plot values that, while on, filters new points.
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/geometry/AxisCalibration.h"
 
 class CRegionOfInterest {
@@ -19,4 +19,5 @@ class CRegionOfInterest {
 };
 
 // The region's corner pixels, (min, min), (max, min), (max, max), (min, max); FALSE when it is off.
-BOOL GetRegionCorners(const CRegionOfInterest& roi, const AxisCalibration& calibration, POINT corners[4]);
+BOOL GetRegionCorners(const CRegionOfInterest& roi, const AxisCalibration& calibration,
+                      POINT corners[4]);

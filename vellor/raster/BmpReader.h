@@ -1,7 +1,7 @@
 #pragma once
 // BMP/DIB picture files: a 14-byte file header and then a packed DIB.
 #include "platform/classlib/CFile.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 // Reads the open file, positioned at its start, into a new movable, zero-filled block as long
 // as the whole file (the 14 bytes of the file header stay as zero padding at its end), holding

@@ -29,7 +29,8 @@ bool JpegSize(const BYTE* data, size_t size, DeclaredSize& declared) {
       continue;
     }
     const size_t length = Big16(data + at + 2);
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
       if (at + 10 > size || length < 8) return false;
       declared.height = Big16(data + at + 5);

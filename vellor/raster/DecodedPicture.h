@@ -35,6 +35,7 @@ inline uint8_t OverWhite(uint32_t value, uint32_t alpha) {
 // The rule every decoder applies to the size a file declares, before it allocates any pixels:
 // a side above 0x7FFFFFFF is too large; a zero side, more pixels than an 8-bit DIB can hold,
 // or more samples than the file's bytes could expand to with the format's best compression (a
-// decompression bomb or a cut file), fails. `bitsPerPixel` are the bits one pixel takes in the file's own coding.
+// decompression bomb or a cut file), fails. `bitsPerPixel` are the bits one pixel takes in the
+// file's own coding.
 DecodeVerdict CheckDeclaredSize(PictureFormat format, uint64_t width, uint64_t height,
                                 uint32_t bitsPerPixel, size_t fileSize);

@@ -23,11 +23,13 @@ BOOL DibHeaderFits(const BYTE* dib, size_t blockSize) {
 }
 
 LONG DibWidth(const BYTE* dib) {
-  return DibIsInfoHeader(dib) ? static_cast<LONG>(Read32(dib + 4)) : static_cast<LONG>(Read16(dib + 4));
+  return DibIsInfoHeader(dib) ? static_cast<LONG>(Read32(dib + 4))
+                              : static_cast<LONG>(Read16(dib + 4));
 }
 
 LONG DibHeight(const BYTE* dib) {
-  return DibIsInfoHeader(dib) ? static_cast<LONG>(Read32(dib + 8)) : static_cast<LONG>(Read16(dib + 6));
+  return DibIsInfoHeader(dib) ? static_cast<LONG>(Read32(dib + 8))
+                              : static_cast<LONG>(Read16(dib + 6));
 }
 
 WORD DibBitCount(const BYTE* dib) { return Read16(dib + (DibIsInfoHeader(dib) ? 14 : 10)); }
@@ -40,10 +42,14 @@ WORD DibColorCount(const BYTE* dib) {
     if (used != 0) return static_cast<WORD>(used);
   }
   switch (DibBitCount(dib)) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    default: return 0;
+    case 1:
+      return 2;
+    case 4:
+      return 16;
+    case 8:
+      return 256;
+    default:
+      return 0;
   }
 }
 
@@ -53,9 +59,7 @@ WORD DibColorTableSize(const BYTE* dib) {
   return static_cast<WORD>(DibColorCount(dib) * entrySize);
 }
 
-const BYTE* DibBits(const BYTE* dib) {
-  return dib + Read32(dib) + DibColorTableSize(dib);
-}
+const BYTE* DibBits(const BYTE* dib) { return dib + Read32(dib) + DibColorTableSize(dib); }
 
 BYTE* DibBits(BYTE* dib) { return dib + Read32(dib) + DibColorTableSize(dib); }
 

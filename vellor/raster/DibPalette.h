@@ -1,7 +1,7 @@
 #pragma once
 // The logical palette of a packed DIB's colour table.
 #include "platform/classlib/CPalette.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 // Gives `palette` one entry per colour of the DIB (version 0x300, flags 0), taking red, green
 // and blue from the colour table: 4-byte entries after an information header, 3-byte ones

@@ -2,7 +2,7 @@
 // Whether a new picture's size can be taken, before the document builds anything on it.
 #include <cstdint>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 enum class DibSizeVerdict {
   kAcceptable,  // width and height have been stored

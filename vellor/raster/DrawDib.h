@@ -1,7 +1,7 @@
 #pragma once
 // Drawing a packed DIB into a device context. Windows build only.
 #include "platform/classlib/CPalette.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 // Draws the `source` rectangle of the picture into `destination`: an unscaled copy when both
 // have the same size, else a stretched one in the caller's stretch mode. A palette, if given,

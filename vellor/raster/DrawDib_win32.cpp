@@ -44,7 +44,8 @@ void CopyInfoHeader(const BYTE* dib, size_t blockSize, const DibLayout& layout,
   out.header.biSize = sizeof out.header;
   // The colour table, or the colour masks of a bit-field picture, as far as the block goes: the
   // masks follow a 40-byte header and are the first fields after those 40 bytes of a later one.
-  const size_t from = out.header.biCompression == BI_BITFIELDS ? sizeof out.header : layout.headerSize;
+  const size_t from =
+      out.header.biCompression == BI_BITFIELDS ? sizeof out.header : layout.headerSize;
   if (from < blockSize)
     std::memcpy(out.colors, dib + from, std::min(sizeof out.colors, blockSize - from));
   out.header.biClrUsed = std::min<UINT>(layout.colorCount, 256);

@@ -29,7 +29,8 @@ uint32_t InterlacedRow(uint32_t n, uint32_t height) {
   static const uint32_t kStart[4] = {0, 4, 2, 1};
   static const uint32_t kStep[4] = {8, 8, 4, 2};
   for (int pass = 0; pass < 4; ++pass) {
-    const uint32_t rows = height > kStart[pass] ? (height - kStart[pass] + kStep[pass] - 1) / kStep[pass] : 0;
+    const uint32_t rows =
+        height > kStart[pass] ? (height - kStart[pass] + kStep[pass] - 1) / kStep[pass] : 0;
     if (n < rows) return kStart[pass] + n * kStep[pass];
     n -= rows;
   }
@@ -58,8 +59,9 @@ DecodeVerdict ReadFirstFrame(GifFileType* gif, size_t size, DecodedPicture& pict
     const GifImageDesc& frame = gif->Image;
     const ColorMapObject* colors = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!colors || frame.Width <= 0 || frame.Height <= 0) return DecodeVerdict::kFailed;
-    const DecodeVerdict verdict = CheckDeclaredSize(
-        PictureFormat::kGif, static_cast<uint64_t>(frame.Width), static_cast<uint64_t>(frame.Height), 8, size);
+    const DecodeVerdict verdict =
+        CheckDeclaredSize(PictureFormat::kGif, static_cast<uint64_t>(frame.Width),
+                          static_cast<uint64_t>(frame.Height), 8, size);
     if (verdict != DecodeVerdict::kDecoded) return verdict;
     const uint32_t width = static_cast<uint32_t>(frame.Width);
     const uint32_t height = static_cast<uint32_t>(frame.Height);

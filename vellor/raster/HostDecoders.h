@@ -2,7 +2,7 @@
 // The distribution's decoders behind DecodePicture in the Linux build, one per format.
 #include <cstddef>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/raster/DecodedPicture.h"
 
 DecodeVerdict DecodePng(const BYTE* data, size_t size, DecodedPicture& picture);

@@ -3,7 +3,7 @@
 // palette in the file's last 768 bytes), read into packed DIBs.
 #include <cstdio>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 // Reads one code of the run-length coded data: a byte with its two top bits set repeats the
 // next byte (its low six bits) times, 0 to 63; any other byte stands once for itself.

@@ -4,7 +4,7 @@
 // libraries; both hand over the same 8-bit colours for the lossless formats.
 #include <cstddef>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/raster/DecodedPicture.h"
 #include "vellor/raster/PictureFormat.h"
 

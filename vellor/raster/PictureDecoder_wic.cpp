@@ -33,15 +33,16 @@ constexpr UINT kBandRows = 64;
 
 DecodeVerdict Decode(PictureFormat format, const BYTE* data, size_t size, DecodedPicture& picture) {
   ComPtr<IWICImagingFactory> factory;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                              reinterpret_cast<void**>(&factory))))
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))))
     return DecodeVerdict::kFailed;
   ComPtr<IWICStream> stream;
   if (FAILED(factory->CreateStream(&stream)) ||
       FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size))))
     return DecodeVerdict::kFailed;
   ComPtr<IWICBitmapDecoder> decoder;
-  if (FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)))
+  if (FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand,
+                                              &decoder)))
     return DecodeVerdict::kFailed;
   ComPtr<IWICBitmapFrameDecode> frame;
   if (FAILED(decoder->GetFrame(0, &frame))) return DecodeVerdict::kFailed;
@@ -51,7 +52,8 @@ DecodeVerdict Decode(PictureFormat format, const BYTE* data, size_t size, Decode
   const DecodeVerdict verdict = CheckDeclaredSize(format, width, height, 8, size);
   if (verdict != DecodeVerdict::kDecoded) return verdict;
   ComPtr<IWICBitmapSource> bgra;
-  if (FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.p, &bgra))) return DecodeVerdict::kFailed;
+  if (FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.p, &bgra)))
+    return DecodeVerdict::kFailed;
   if (!picture.Allocate(width, height)) return DecodeVerdict::kFailed;
   picture.lossy = format == PictureFormat::kJpeg;
 
@@ -60,8 +62,10 @@ DecodeVerdict Decode(PictureFormat format, const BYTE* data, size_t size, Decode
   if (!band) return DecodeVerdict::kFailed;
   for (UINT top = 0; top < height; top += kBandRows) {
     const UINT rows = height - top < kBandRows ? height - top : kBandRows;
-    const WICRect rect = {0, static_cast<INT>(top), static_cast<INT>(width), static_cast<INT>(rows)};
-    if (FAILED(bgra->CopyPixels(&rect, stride, stride * rows, band.get()))) return DecodeVerdict::kFailed;
+    const WICRect rect = {0, static_cast<INT>(top), static_cast<INT>(width),
+                          static_cast<INT>(rows)};
+    if (FAILED(bgra->CopyPixels(&rect, stride, stride * rows, band.get())))
+      return DecodeVerdict::kFailed;
     for (UINT r = 0; r < rows; ++r) {
       const BYTE* in = band.get() + static_cast<size_t>(r) * stride;
       uint8_t* out = picture.Row(top + r);
@@ -78,7 +82,8 @@ DecodeVerdict Decode(PictureFormat format, const BYTE* data, size_t size, Decode
 
 }  // namespace
 
-DecodeVerdict DecodePicture(PictureFormat format, const BYTE* data, size_t size, DecodedPicture& picture) {
+DecodeVerdict DecodePicture(PictureFormat format, const BYTE* data, size_t size,
+                            DecodedPicture& picture) {
   if (format == PictureFormat::kOther) return DecodeVerdict::kFailed;
   ComScope com;
   const DecodeVerdict verdict = Decode(format, data, size, picture);

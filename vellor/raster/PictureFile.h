@@ -1,7 +1,7 @@
 #pragma once
 // Opening a picture file for a reader.
 #include "platform/classlib/CFile.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 // Opens `path` for reading, denying others write access. Only a regular file (a disk file on
 // Windows) is a picture file: a FIFO, a device or a directory fails as a file that cannot be

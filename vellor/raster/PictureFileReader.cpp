@@ -14,7 +14,8 @@ PictureFormat SniffPictureFile(CFile& file) {
   return SniffPictureFormat(head, got);
 }
 
-HGLOBAL ReadPictureBytes(const BYTE* data, size_t size, PictureFormat format, DecodeVerdict& verdict) {
+HGLOBAL ReadPictureBytes(const BYTE* data, size_t size, PictureFormat format,
+                         DecodeVerdict& verdict) {
   // The size rule on the header alone, before a decoder allocates anything.
   DeclaredSize declared;
   if (!ReadDeclaredSize(format, data, size, declared)) {

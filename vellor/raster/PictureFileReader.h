@@ -2,7 +2,7 @@
 // Picture files in the formats of today's programs (PNG, JPEG, GIF, TIFF), told apart by their
 // first bytes, read into the packed DIB the document takes.
 #include "platform/classlib/CFile.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/raster/DecodedPicture.h"
 #include "vellor/raster/PictureFormat.h"
 
@@ -16,4 +16,5 @@ PictureFormat SniffPictureFile(CFile& file);
 HGLOBAL ReadPictureFile(CFile& file, PictureFormat format, DecodeVerdict& verdict);
 
 // The same over bytes already in memory.
-HGLOBAL ReadPictureBytes(const BYTE* data, size_t size, PictureFormat format, DecodeVerdict& verdict);
+HGLOBAL ReadPictureBytes(const BYTE* data, size_t size, PictureFormat format,
+                         DecodeVerdict& verdict);

@@ -2,7 +2,7 @@
 // Which reader a picture file goes to, told by its first bytes rather than its name.
 #include <cstddef>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 enum class PictureFormat {
   kOther,  // BMP/DIB, or something no reader takes: the BMP reader decides

@@ -2,7 +2,7 @@
 // The path rules of loading a picture: which reader a file goes to, and where a picture that
 // has moved is looked for.
 #include "platform/classlib/CString.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 // TRUE when the path, upper-cased, contains ".PCX" anywhere (x.pcx.bmp included): the PCX
 // reader takes it, every other path goes to the BMP reader.

@@ -35,7 +35,8 @@ struct DibBlock {
 
   bool Allocate(uint32_t width, uint32_t height, const std::vector<uint32_t>& colors) {
     stride = DibRowStride(static_cast<LONG>(width), 8);
-    const uint64_t size = kInfoHeaderSize + 4ull * colors.size() + static_cast<uint64_t>(stride) * height;
+    const uint64_t size =
+        kInfoHeaderSize + 4ull * colors.size() + static_cast<uint64_t>(stride) * height;
     if (stride == 0 || size > 0x7FFFFFFFu) return false;
     // Every byte is written below or by the caller: zeroing the rows first would only cost.
     handle = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(size));
@@ -184,22 +185,26 @@ constexpr int kCellBits = 5;
 constexpr uint32_t kCells = 1u << (3 * kCellBits);
 
 inline uint32_t CellOf(const uint8_t* rgb) {
-  return (static_cast<uint32_t>(rgb[0] >> 3) << 10) | (static_cast<uint32_t>(rgb[1] >> 3) << 5) | (rgb[2] >> 3);
+  return (static_cast<uint32_t>(rgb[0] >> 3) << 10) | (static_cast<uint32_t>(rgb[1] >> 3) << 5) |
+         (rgb[2] >> 3);
 }
 
 // The middle colour of a cell.
 uint32_t CellCentre(uint32_t cell) {
-  return ((cell >> 10) << 3 | 4) << 16 | (((cell >> 5) & 31) << 3 | 4) << 8 | ((cell & 31) << 3 | 4);
+  return ((cell >> 10) << 3 | 4) << 16 | (((cell >> 5) & 31) << 3 | 4) << 8 |
+         ((cell & 31) << 3 | 4);
 }
 
 uint32_t MeanColor(uint64_t n, uint64_t r, uint64_t g, uint64_t b) {
   if (n == 0) return 0;
-  return static_cast<uint32_t>(((r + n / 2) / n) << 16 | ((g + n / 2) / n) << 8 | ((b + n / 2) / n));
+  return static_cast<uint32_t>(((r + n / 2) / n) << 16 | ((g + n / 2) / n) << 8 |
+                               ((b + n / 2) / n));
 }
 
 // The cell of a grid with `bits` bits per channel holding the fine cell `cell`.
 uint32_t CoarseCell(uint32_t cell, int shift, int bits) {
-  const uint32_t r = (cell >> 10) >> shift, g = ((cell >> 5) & 31) >> shift, b = (cell & 31) >> shift;
+  const uint32_t r = (cell >> 10) >> shift, g = ((cell >> 5) & 31) >> shift,
+                 b = (cell & 31) >> shift;
   return r << (2 * bits) | g << bits | b;
 }
 
@@ -221,7 +226,8 @@ uint32_t FindPaper(const CellSums& sums) {
   const int side = 1 << kCellBits;
   for (uint32_t cell = 0; cell < kCells; ++cell) {
     if (!sums[cell][0]) continue;
-    const int r = static_cast<int>(cell >> 10), g = static_cast<int>((cell >> 5) & 31), b = static_cast<int>(cell & 31);
+    const int r = static_cast<int>(cell >> 10), g = static_cast<int>((cell >> 5) & 31),
+              b = static_cast<int>(cell & 31);
     std::array<uint64_t, 4> total = {};
     for (int i = std::max(r - 1, 0); i <= std::min(r + 1, side - 1); ++i)
       for (int j = std::max(g - 1, 0); j <= std::min(g + 1, side - 1); ++j)
@@ -356,7 +362,8 @@ HGLOBAL ReducedPaletteDib(const DecodedPicture& picture) {
 
   // The finest grid whose ink fits; the colour table is written once the pixels are.
   DibBlock dib;
-  if (!dib.Allocate(picture.width, picture.height, std::vector<uint32_t>(kMaxEntries, 0))) return nullptr;
+  if (!dib.Allocate(picture.width, picture.height, std::vector<uint32_t>(kMaxEntries, 0)))
+    return nullptr;
   std::vector<uint32_t> colors;
   for (int bits = kCellBits; bits >= 2; --bits) {
     if (MapPixels(picture, paper, bits, dib, colors)) break;

@@ -9,7 +9,7 @@
 // deterministic: the same pixels give the same bytes in every build.
 #include <cstdint>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/raster/DecodedPicture.h"
 
 // How far (Euclidean, in 8-bit RGB) a colour may lie from the paper and still be paper.

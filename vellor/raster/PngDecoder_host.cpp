@@ -35,10 +35,12 @@ constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
 bool ChunksFitInFile(const BYTE* data, size_t size) {
   size_t at = 8;
   while (at + 12 <= size) {
-    const uint32_t length = static_cast<uint32_t>(data[at]) << 24 | static_cast<uint32_t>(data[at + 1]) << 16 |
+    const uint32_t length = static_cast<uint32_t>(data[at]) << 24 |
+                            static_cast<uint32_t>(data[at + 1]) << 16 |
                             static_cast<uint32_t>(data[at + 2]) << 8 | data[at + 3];
     if (length > size - at - 12) return false;
-    if (data[at + 4] == 'I' && data[at + 5] == 'E' && data[at + 6] == 'N' && data[at + 7] == 'D') return true;
+    if (data[at + 4] == 'I' && data[at + 5] == 'E' && data[at + 6] == 'N' && data[at + 7] == 'D')
+      return true;
     at += 12 + static_cast<size_t>(length);
   }
   return false;
@@ -96,7 +98,8 @@ bool ReadRows(png_structp png, png_infop info, DecodedPicture& picture, png_byte
   if (whole) {
     const int passes = png_set_interlace_handling(png);
     for (int pass = 0; pass < passes; ++pass) {
-      for (uint32_t y = 0; y < picture.height; ++y) png_read_row(png, whole + y * rowBytes, nullptr);
+      for (uint32_t y = 0; y < picture.height; ++y)
+        png_read_row(png, whole + y * rowBytes, nullptr);
     }
     for (uint32_t y = 0; y < picture.height; ++y)
       CompositeRow(whole + y * rowBytes, picture.width, picture.Row(y));

@@ -66,12 +66,14 @@ DecodeVerdict DecodeTiff(const BYTE* data, size_t size, DecodedPicture& picture)
 
   uint32_t width = 0, height = 0;
   uint16_t bitsPerSample = 1, samplesPerPixel = 1;
-  if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height))
+  if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) ||
+      !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height))
     return DecodeVerdict::kFailed;
   TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
   TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel);
-  const DecodeVerdict verdict = CheckDeclaredSize(
-      PictureFormat::kTiff, width, height, static_cast<uint32_t>(bitsPerSample) * samplesPerPixel, size);
+  const DecodeVerdict verdict =
+      CheckDeclaredSize(PictureFormat::kTiff, width, height,
+                        static_cast<uint32_t>(bitsPerSample) * samplesPerPixel, size);
   if (verdict != DecodeVerdict::kDecoded) return verdict;
   char message[1024];
   if (!TIFFRGBAImageOK(tiff, message)) return DecodeVerdict::kFailed;

@@ -4,7 +4,7 @@
 // STRINGTABLE holds the same texts.
 #include <cstddef>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "vellor/resources/AnalysisResources.h"
 
 #define IDS_DOCUMENT_STRING 2
@@ -30,5 +30,5 @@ extern const size_t kProgramStringCount;
 const char* FindProgramString(UINT id);
 
 // Texts the program shows as they stand rather than by number.
-extern const char kCouldNotLoadDibText[];   // "Couldn't load DIB"
-extern const char kDibTooLargeText[];       // "DIB is too large"
+extern const char kCouldNotLoadDibText[];  // "Couldn't load DIB"
+extern const char kDibTooLargeText[];      // "DIB is too large"

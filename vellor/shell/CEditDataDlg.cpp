@@ -91,10 +91,12 @@ void CEditDataDlg::OnClearAll() {
 void CEditDataDlg::OnCopy() {
   CString text;
   if (!GridCalls([&] {
-        text = BuildCopyText(m_grid.GetRows(), [this](int column, int row) { return m_grid.GetText(column, row); });
+        text = BuildCopyText(m_grid.GetRows(),
+                             [this](int column, int row) { return m_grid.GetText(column, row); });
       }))
     return;
-  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<SIZE_T>(text.GetLength()) + 1);
+  HGLOBAL block =
+      ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<SIZE_T>(text.GetLength()) + 1);
   if (!block) return;
   void* bytes = ::GlobalLock(block);
   if (!bytes) {

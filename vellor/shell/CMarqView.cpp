@@ -95,7 +95,7 @@ CMarqDoc* CMarqView::GetDocument() const { return static_cast<CMarqDoc*>(CView::
 
 BOOL CMarqView::PreCreateWindow(CREATESTRUCTA& cs) {
   cs.lpszClass = RegisterOwnWindowClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, nullptr,
-                                     reinterpret_cast<HBRUSH>(kBackgroundColorIndex + 1));
+                                        reinterpret_cast<HBRUSH>(kBackgroundColorIndex + 1));
   cs.style |= WS_CHILD;
   return cs.lpszClass != nullptr;
 }
@@ -147,8 +147,8 @@ void CMarqView::BuildOffscreenBitmap() {
   const int64_t scaledHeight = static_cast<int64_t>(height) * m_factor;
   const RECT source = {0, 0, width, height};
   // A size the system cannot even be asked for counts as refused.
-  const bool askable = scaledWidth > 0 && scaledHeight > 0 && scaledWidth <= INT32_MAX &&
-                       scaledHeight <= INT32_MAX;
+  const bool askable =
+      scaledWidth > 0 && scaledHeight > 0 && scaledWidth <= INT32_MAX && scaledHeight <= INT32_MAX;
   if (!askable || !m_picture.CreateCompatibleBitmap(&client, static_cast<int>(scaledWidth),
                                                     static_cast<int>(scaledHeight))) {
     if (!g_bitmapWarned) {
@@ -159,7 +159,8 @@ void CMarqView::BuildOffscreenBitmap() {
     m_directDraw = TRUE;
   } else {
     g_bitmapWarned = FALSE;
-    const RECT destination = {0, 0, static_cast<LONG>(scaledWidth), static_cast<LONG>(scaledHeight)};
+    const RECT destination = {0, 0, static_cast<LONG>(scaledWidth),
+                              static_cast<LONG>(scaledHeight)};
     HGDIOBJ previous = memory.SelectObject(&m_picture);
     DrawDib(memory.m_hDC, destination, document->m_dib, source, document->m_palette.get());
     if (m_maskOverlay.CreateBitmap(destination.right, destination.bottom, 1, 1, nullptr)) {
@@ -198,7 +199,8 @@ void CMarqView::FillBeyondPicture(CDC* pDC, LONG width, LONG height) {
   const LONG pictureBottom = Scaled(height, m_factor);
   HBRUSH background = ::GetSysColorBrush(kBackgroundColorIndex);
   if (pictureRight < right) {
-    const RECT beside = {pictureRight > origin.x ? pictureRight : origin.x, origin.y, right, bottom};
+    const RECT beside = {pictureRight > origin.x ? pictureRight : origin.x, origin.y, right,
+                         bottom};
     pDC->FillRect(beside, background);
   }
   if (pictureBottom < bottom) {
@@ -297,7 +299,8 @@ void CMarqView::DrawRegionOfInterest(CDC* pDC) {
   if (!GetDocument()->GetRegionCorners(corners)) return;
   SelectedPen pen(pDC, kRegionColor, static_cast<int>(m_factor));
   pDC->MoveTo(Scaled(corners[3].x, m_factor), Scaled(corners[3].y, m_factor));
-  for (const POINT& corner : corners) pDC->LineTo(Scaled(corner.x, m_factor), Scaled(corner.y, m_factor));
+  for (const POINT& corner : corners)
+    pDC->LineTo(Scaled(corner.x, m_factor), Scaled(corner.y, m_factor));
 }
 
 void CMarqView::RealizeViewPalette() { RealizePicturePalette(GetDocument(), GetParentFrame()); }

@@ -6,8 +6,8 @@
 
 BOOL CMarqView::OnSetCursor(HWND pWnd, UINT nHitTest, UINT message) {
   if (nHitTest != HTCLIENT)
-    return static_cast<BOOL>(DefWindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(pWnd),
-                                           MAKELPARAM(nHitTest, message)));
+    return static_cast<BOOL>(
+        DefWindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(pWnd), MAKELPARAM(nHitTest, message)));
   HCURSOR cursor = nullptr;
   switch (m_mode) {
     case MODE_CENTROID:

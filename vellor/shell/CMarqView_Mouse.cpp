@@ -72,7 +72,8 @@ void CMarqView::OnMouseMove(UINT nFlags, POINT point) {
     double y = 0.0;
     GetDocument()->m_calibration.PixelToPlot(pixel.x, pixel.y, x, y);
     if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame())) frame->ShowCoordinates(x, y);
-    if ((nFlags & MK_SHIFT) && GetDocument()->IsRestrictXActive()) PullOntoRestrictLine(pixel, point);
+    if ((nFlags & MK_SHIFT) && GetDocument()->IsRestrictXActive())
+      PullOntoRestrictLine(pixel, point);
   }
   DefWindowProc(WM_MOUSEMOVE, nFlags, MousePosition(point));
 }
@@ -124,7 +125,8 @@ void CMarqView::EndRubberBand(BOOL mark) {
   if (::GetCapture() != m_hWnd) return;
   CWaitCursor wait;
   ::ReleaseCapture();
-  POINT corners[2] = {{m_rubberRect.left, m_rubberRect.top}, {m_rubberRect.right, m_rubberRect.bottom}};
+  POINT corners[2] = {{m_rubberRect.left, m_rubberRect.top},
+                      {m_rubberRect.right, m_rubberRect.bottom}};
   {
     CClientDC dc(this);
     OnPrepareDC(&dc);

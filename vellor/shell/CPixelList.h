@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/classlib/CObject.h"
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 
 class CPixelList : public CObject {
  public:

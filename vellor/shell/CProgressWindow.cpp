@@ -5,8 +5,9 @@
 CProgressWindow::~CProgressWindow() { Close(); }
 
 BOOL CProgressWindow::CreateWindowHook() {
-  m_hWnd = ::CreateDialogParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PROGRESS), nullptr,
-                                &CProgressWindow::Procedure, reinterpret_cast<LPARAM>(this));
+  m_hWnd =
+      ::CreateDialogParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PROGRESS), nullptr,
+                           &CProgressWindow::Procedure, reinterpret_cast<LPARAM>(this));
   if (!m_hWnd) return FALSE;
   TransferPercentText();
   ::ShowWindow(m_hWnd, SW_SHOW);

@@ -22,7 +22,8 @@ void ApplyStoredInkRule(const CWinApp& app, CFrameWnd* frame) {
 void CMainFrame::OnFollowCurveColour() {
   auto* doc = dynamic_cast<CMarqDoc*>(GetActiveDocument());
   if (!doc) return;
-  const InkRule rule = doc->GetInkRule() == InkRule::kCurveColour ? InkRule::kAnyColour : InkRule::kCurveColour;
+  const InkRule rule =
+      doc->GetInkRule() == InkRule::kCurveColour ? InkRule::kAnyColour : InkRule::kCurveColour;
   doc->SetInkRule(rule);
   SaveInkRuleSetting(*AfxGetApp(), rule);
 }

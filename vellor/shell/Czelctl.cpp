@@ -15,7 +15,8 @@ const CLSID& GridControlClassId() {
     // "CLSID\{...}": the identifier is what follows the backslash.
     const char* text = std::strchr(kGridClassKey, '{');
     wchar_t wide[64] = {};
-    for (size_t i = 0; text && text[i] && i + 1 < std::size(wide); ++i) wide[i] = static_cast<wchar_t>(text[i]);
+    for (size_t i = 0; text && text[i] && i + 1 < std::size(wide); ++i)
+      wide[i] = static_cast<wchar_t>(text[i]);
     CLSID parsed = CLSID_NULL;
     ::CLSIDFromString(wide, &parsed);
     return parsed;
@@ -58,7 +59,8 @@ BOOL Czelctl::Create(const char* windowName, DWORD style, const RECT& rect, CWnd
   Attach(site->GetControlWindow());
   if (windowName) ::SetWindowTextA(m_hWnd, windowName);
   const DWORD current = static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE));
-  ::SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(current | (style & (WS_TABSTOP | WS_GROUP))));
+  ::SetWindowLongA(m_hWnd, GWL_STYLE,
+                   static_cast<LONG>(current | (style & (WS_TABSTOP | WS_GROUP))));
   if (!(style & WS_VISIBLE)) ::ShowWindow(m_hWnd, SW_HIDE);
   return TRUE;
 }
@@ -82,7 +84,8 @@ void Czelctl::SetColwidth(short width) {
 
 double Czelctl::GetValue(LONG col, LONG row) {
   VARIANT result;
-  InvokeDispatch(Dispatch(), kValue, DISPATCH_PROPERTYGET, {VariantOfInt32(col), VariantOfInt32(row)}, &result, VT_R8);
+  InvokeDispatch(Dispatch(), kValue, DISPATCH_PROPERTYGET,
+                 {VariantOfInt32(col), VariantOfInt32(row)}, &result, VT_R8);
   return result.dblVal;
 }
 
@@ -91,7 +94,9 @@ void Czelctl::SetValue(LONG col, LONG row, double value) {
                  {VariantOfInt32(col), VariantOfInt32(row), VariantOfDouble(value)});
 }
 
-void Czelctl::DeleteSelectedRows() { InvokeDispatch(Dispatch(), kDeleteSelectedRows, DISPATCH_METHOD, {}); }
+void Czelctl::DeleteSelectedRows() {
+  InvokeDispatch(Dispatch(), kDeleteSelectedRows, DISPATCH_METHOD, {});
+}
 
 LONG Czelctl::GetRows() {
   VARIANT result;
@@ -103,8 +108,8 @@ void Czelctl::DeleteAllRows() { InvokeDispatch(Dispatch(), kDeleteAllRows, DISPA
 
 CString Czelctl::GetText(LONG col, LONG row) {
   VARIANT result;
-  InvokeDispatch(Dispatch(), kText, DISPATCH_PROPERTYGET, {VariantOfInt32(col), VariantOfInt32(row)}, &result,
-                 VT_BSTR);
+  InvokeDispatch(Dispatch(), kText, DISPATCH_PROPERTYGET,
+                 {VariantOfInt32(col), VariantOfInt32(row)}, &result, VT_BSTR);
   const CString text = StringOfBstr(result.bstrVal);
   ::VariantClear(&result);
   return text;

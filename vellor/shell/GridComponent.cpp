@@ -24,7 +24,8 @@ std::string SystemFolder() {
 
 BOOL IsGridComponentRegistered() {
   HKEY key = nullptr;
-  if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, kGridClassKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return FALSE;
+  if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, kGridClassKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return FALSE;
   ::RegCloseKey(key);
   return TRUE;
 }

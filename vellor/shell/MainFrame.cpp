@@ -6,7 +6,7 @@
 #include "platform/classlib/windows/CDC.h"
 #include "platform/classlib/windows/CWinApp.h"
 #include "platform/classlib/windows/WindowMessages.h"
-#include "platform/common/number_text.h"
+#include "platform/common/NumberText.h"
 #include "vellor/document/CMarqDoc.h"
 #include "vellor/resources/resource.h"
 #include "vellor/shell/CMarqView.h"
@@ -17,7 +17,11 @@ namespace {
 
 const UINT kIndicators[] = {
     0,  // prompts and the idle message
-    ID_INDICATOR_X, ID_INDICATOR_Y, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL,
+    ID_INDICATOR_X,
+    ID_INDICATOR_Y,
+    ID_INDICATOR_CAPS,
+    ID_INDICATOR_NUM,
+    ID_INDICATOR_SCRL,
 };
 
 const char kSettingsSection[] = "Settings";
@@ -53,7 +57,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs) {
   if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, IDW_STATUS_BAR) ||
       !m_wndStatusBar.SetIndicators(kIndicators, sizeof kIndicators / sizeof kIndicators[0]))
     return -1;
-  m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+  m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY |
+                           CBRS_SIZE_DYNAMIC);
   DragAcceptFiles(m_hWnd, TRUE);
   m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
   EnableDocking(CBRS_ALIGN_ANY);
@@ -71,8 +76,10 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
                                       static_cast<UINT>(m_wndSplitter.IdFromRowCol(0, 0))))
     return FALSE;
   const SIZE leftPane = {d, lpcs->cy / 2};
-  if (!m_wndLeftSplitter.CreateView(0, 0, [] { return new ZOutView; }, leftPane, pContext) ||
-      !m_wndLeftSplitter.CreateView(1, 0, [] { return new CMarqView; }, leftPane, pContext))
+  if (!m_wndLeftSplitter.CreateView(
+          0, 0, [] { return new ZOutView; }, leftPane, pContext) ||
+      !m_wndLeftSplitter.CreateView(
+          1, 0, [] { return new CMarqView; }, leftPane, pContext))
     return FALSE;
   static_cast<CMarqView*>(m_wndLeftSplitter.GetPane(1, 0))->SetMagnification(3);
   m_wndSplitter.SetActivePane(0, 1);
@@ -120,8 +127,10 @@ BOOL CMainFrame::ReadWindowPlacement(WINDOWPLACEMENT* placement) {
 void CMainFrame::WriteWindowPlacement(const WINDOWPLACEMENT* placement) {
   CString text;
   text.Format("%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", placement->flags, placement->showCmd,
-              static_cast<int>(placement->ptMinPosition.x), static_cast<int>(placement->ptMinPosition.y),
-              static_cast<int>(placement->ptMaxPosition.x), static_cast<int>(placement->ptMaxPosition.y),
+              static_cast<int>(placement->ptMinPosition.x),
+              static_cast<int>(placement->ptMinPosition.y),
+              static_cast<int>(placement->ptMaxPosition.x),
+              static_cast<int>(placement->ptMaxPosition.y),
               static_cast<int>(placement->rcNormalPosition.left),
               static_cast<int>(placement->rcNormalPosition.top),
               static_cast<int>(placement->rcNormalPosition.right),
@@ -154,7 +163,8 @@ void CMainFrame::OnClose() {
 
 void CMainFrame::OnPaletteChanged(HWND pFocusWnd) {
   CFrameWnd::OnPaletteChanged(pFocusWnd);
-  if (CView* view = GetActiveView()) RealizePicturePalette(static_cast<CMarqDoc*>(view->GetDocument()), this);
+  if (CView* view = GetActiveView())
+    RealizePicturePalette(static_cast<CMarqDoc*>(view->GetDocument()), this);
 }
 
 BOOL CMainFrame::OnQueryNewPalette() {

@@ -10,7 +10,9 @@ class CControlBar : public CWnd {
  public:
   DWORD GetBarStyle() const { return m_dwStyle; }
   // The side bits of the style are the frame's to set when it docks the bar.
-  void SetBarStyle(DWORD style) { m_dwStyle = (m_dwStyle & CBRS_ALIGN_ANY) | (style & ~CBRS_ALIGN_ANY); }
+  void SetBarStyle(DWORD style) {
+    m_dwStyle = (m_dwStyle & CBRS_ALIGN_ANY) | (style & ~CBRS_ALIGN_ANY);
+  }
   DWORD GetDockSide() const { return m_dwStyle & CBRS_ALIGN_ANY; }
   // The sides the user may drag the bar to; 0 keeps it where it is.
   void EnableDocking(DWORD sides) { m_dockSides = sides & CBRS_ALIGN_ANY; }

@@ -66,7 +66,9 @@ BOOL CControlContainer::Load(HINSTANCE module, UINT id) {
     std::vector<uint8_t> stream;
     bool hasStream = false;
     for (const DialogInitRecord& record : records) {
-      if (record.control != static_cast<uint16_t>(item.id) || record.message != kLoadControlFromStream) continue;
+      if (record.control != static_cast<uint16_t>(item.id) ||
+          record.message != kLoadControlFromStream)
+        continue;
       ok = ok && ControlStreamOfRecord(record.data, stream);
       hasStream = true;
     }

@@ -52,8 +52,8 @@ class CDC : public CObject {
 
   BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
               DWORD rop) {
-    return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, xSource,
-                    ySource, rop);
+    return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, xSource, ySource,
+                    rop);
   }
   BOOL PatBlt(int x, int y, int width, int height, DWORD rop) {
     return ::PatBlt(m_hDC, x, y, width, height, rop);

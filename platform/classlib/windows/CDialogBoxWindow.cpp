@@ -66,7 +66,8 @@ void PlaceInOwnersTopRight(HWND hDlg) {
   POINT corner = {area.right - (own.right - own.left), 0};
   if (corner.x < 0) corner.x = 0;
   ::ClientToScreen(owner, &corner);
-  ::SetWindowPos(hDlg, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(hDlg, nullptr, corner.x, corner.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -142,7 +143,8 @@ void CDialogBoxWindow::OnWindowGone() {
   if (!m_modal) m_dialog.DestroyWindow();  // deletes this object
 }
 
-INT_PTR CALLBACK CDialogBoxWindow::Procedure(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK CDialogBoxWindow::Procedure(HWND hDlg, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     auto* self = reinterpret_cast<CDialogBoxWindow*>(lParam);
     self->m_hWnd = hDlg;

@@ -19,10 +19,14 @@ namespace {
 // The status-bar indicators of the keyboard's lock keys.
 int LockKeyOf(UINT indicatorId) {
   switch (indicatorId) {
-    case ID_INDICATOR_CAPS: return VK_CAPITAL;
-    case ID_INDICATOR_NUM: return VK_NUMLOCK;
-    case ID_INDICATOR_SCRL: return VK_SCROLL;
-    default: return 0;
+    case ID_INDICATOR_CAPS:
+      return VK_CAPITAL;
+    case ID_INDICATOR_NUM:
+      return VK_NUMLOCK;
+    case ID_INDICATOR_SCRL:
+      return VK_SCROLL;
+    default:
+      return 0;
   }
 }
 
@@ -78,7 +82,7 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
   m_accelerators = ::LoadAcceleratorsA(instance, MAKEINTRESOURCEA(resourceId));
   HICON icon = ::LoadIconA(instance, MAKEINTRESOURCEA(resourceId));
   const char* className = RegisterOwnWindowClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
-                                              reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon);
+                                                 reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon);
   // On failure the object is gone: nothing of it may be touched afterwards.
   return CreateEx(0, className, title, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                   CW_USEDEFAULT, parent ? parent->m_hWnd : nullptr, menu, context);
@@ -281,7 +285,8 @@ CWnd* CFrameWnd::CreateView(CCreateContext* context, UINT id) {
   if (!view) return nullptr;
   const RECT none = {0, 0, 0, 0};
   // A view whose window cannot be made has deleted itself.
-  if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, none, this, id, context)) return nullptr;
+  if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, none, this, id, context))
+    return nullptr;
   return view;
 }
 
@@ -347,8 +352,8 @@ BOOL CFrameWnd::OnSetCursor(HWND wnd, UINT hitTest, UINT message) {
     ::SetCursor(::LoadCursor(nullptr, IDC_HELP));
     return TRUE;
   }
-  return static_cast<BOOL>(DefWindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(wnd),
-                                         MAKELPARAM(hitTest, message)));
+  return static_cast<BOOL>(
+      DefWindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(wnd), MAKELPARAM(hitTest, message)));
 }
 
 void CFrameWnd::OnLButtonDown(UINT flags, POINT point) {

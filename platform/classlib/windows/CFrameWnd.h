@@ -24,8 +24,8 @@ class CFrameWnd : public CWnd {
   // The frame of resource `resourceId`: the menu, the accelerator table and the icon with that
   // id, the title from the string with that id (up to its first '\n'), and the panes made by
   // OnCreateClient from `context`. On failure the object has deleted itself.
-  virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW,
-                         CWnd* parent = nullptr, CCreateContext* context = nullptr);
+  virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW, CWnd* parent = nullptr,
+                         CCreateContext* context = nullptr);
   BOOL IsFrameWnd() const override { return TRUE; }
 
   // The title shows the document's name before the application's: "Untitled - Vellor".

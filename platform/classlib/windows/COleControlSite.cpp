@@ -37,7 +37,8 @@ HRESULT COleControlSite::CreateControl(REFCLSID clsid, const std::vector<uint8_t
     m_clientSiteSet = SUCCEEDED(hr);
   }
   IPersistStreamInit* persist = nullptr;
-  if (SUCCEEDED(hr)) hr = m_object->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&persist));
+  if (SUCCEEDED(hr))
+    hr = m_object->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&persist));
   if (SUCCEEDED(hr)) {
     if (!stream) {
       hr = persist->InitNew();
@@ -68,7 +69,8 @@ HRESULT COleControlSite::CreateControl(REFCLSID clsid, const std::vector<uint8_t
     return hr;
   }
   // A control without automation is still a control; its wrapper's calls then fail.
-  if (FAILED(m_object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&m_dispatch)))) m_dispatch = nullptr;
+  if (FAILED(m_object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&m_dispatch))))
+    m_dispatch = nullptr;
   return hr;
 }
 
@@ -89,7 +91,8 @@ HRESULT COleControlSite::Activate(HWND container, const RECT& rect, int id) {
   hr = m_object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, this, 0, container, &position);
   if (FAILED(hr)) return hr;
   if (!m_inPlaceObject) {
-    hr = m_object->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&m_inPlaceObject));
+    hr =
+        m_object->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&m_inPlaceObject));
     if (FAILED(hr)) {
       m_inPlaceObject = nullptr;
       return hr;
@@ -126,7 +129,8 @@ BOOL COleControlSite::PassKeyToControl(MSG* msg) {
   IOleInPlaceActiveObject* active = m_activeObject;
   if (active) {
     active->AddRef();
-  } else if (FAILED(m_object->QueryInterface(IID_IOleInPlaceActiveObject, reinterpret_cast<void**>(&active)))) {
+  } else if (FAILED(m_object->QueryInterface(IID_IOleInPlaceActiveObject,
+                                             reinterpret_cast<void**>(&active)))) {
     return FALSE;
   }
   const HRESULT hr = active->TranslateAccelerator(msg);
@@ -186,16 +190,17 @@ STDMETHODIMP COleControlSite::CanInPlaceActivate() { return m_hWndContainer ? S_
 
 STDMETHODIMP COleControlSite::OnInPlaceActivate() {
   m_inPlaceActive = true;
-  if (!m_inPlaceObject &&
-      FAILED(m_object->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&m_inPlaceObject))))
+  if (!m_inPlaceObject && FAILED(m_object->QueryInterface(
+                              IID_IOleInPlaceObject, reinterpret_cast<void**>(&m_inPlaceObject))))
     m_inPlaceObject = nullptr;
   return S_OK;
 }
 
 STDMETHODIMP COleControlSite::OnUIActivate() { return S_OK; }
 
-STDMETHODIMP COleControlSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document,
-                                               LPRECT position, LPRECT clip, LPOLEINPLACEFRAMEINFO frameInfo) {
+STDMETHODIMP COleControlSite::GetWindowContext(IOleInPlaceFrame** frame,
+                                               IOleInPlaceUIWindow** document, LPRECT position,
+                                               LPRECT clip, LPOLEINPLACEFRAMEINFO frameInfo) {
   if (!frame || !document || !position || !clip || !frameInfo) return E_POINTER;
   *frame = static_cast<IOleInPlaceFrame*>(this);
   AddRef();
@@ -219,7 +224,9 @@ STDMETHODIMP COleControlSite::OnInPlaceDeactivate() {
 }
 
 STDMETHODIMP COleControlSite::DiscardUndoState() { return S_OK; }
-STDMETHODIMP COleControlSite::DeactivateAndUndo() { return m_inPlaceObject ? m_inPlaceObject->UIDeactivate() : S_OK; }
+STDMETHODIMP COleControlSite::DeactivateAndUndo() {
+  return m_inPlaceObject ? m_inPlaceObject->UIDeactivate() : S_OK;
+}
 
 STDMETHODIMP COleControlSite::OnPosRectChange(LPCRECT position) {
   if (!position) return E_POINTER;

@@ -75,7 +75,8 @@ void CRecentFileList::UpdateMenu(CMenuCmdUI& state) {
     ::GetMenuStringA(menu, first, text, sizeof text, MF_BYPOSITION);
     m_placeholder = text;
   }
-  for (int i = 0; i < m_maxSize; ++i) ::DeleteMenu(menu, m_firstId + static_cast<UINT>(i), MF_BYCOMMAND);
+  for (int i = 0; i < m_maxSize; ++i)
+    ::DeleteMenu(menu, m_firstId + static_cast<UINT>(i), MF_BYCOMMAND);
 
   if (m_files.empty()) {
     ::InsertMenuA(menu, first, MF_BYPOSITION | MF_STRING, m_firstId, m_placeholder);
@@ -85,7 +86,8 @@ void CRecentFileList::UpdateMenu(CMenuCmdUI& state) {
   }
   for (int i = 0; i < GetSize(); ++i) {
     ::InsertMenuA(menu, first + static_cast<UINT>(i), MF_BYPOSITION | MF_STRING,
-                  m_firstId + static_cast<UINT>(i), MenuText(i + 1, m_files[static_cast<size_t>(i)]));
+                  m_firstId + static_cast<UINT>(i),
+                  MenuText(i + 1, m_files[static_cast<size_t>(i)]));
   }
   state.m_nIndex = first + static_cast<UINT>(GetSize()) - 1;
   state.Enable(TRUE);

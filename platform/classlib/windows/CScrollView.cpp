@@ -52,7 +52,8 @@ void CScrollView::UpdateBars() {
   bool vertical = m_totalSize.cy > full.cy;
   if (horizontal && !vertical) vertical = m_totalSize.cy > full.cy - barHeight;
   if (vertical && !horizontal) horizontal = m_totalSize.cx > full.cx - barWidth;
-  const SIZE visible = {full.cx - (vertical ? barWidth : 0), full.cy - (horizontal ? barHeight : 0)};
+  const SIZE visible = {full.cx - (vertical ? barWidth : 0),
+                        full.cy - (horizontal ? barHeight : 0)};
 
   const POINT before = m_scrollPosition;
   m_scrollPosition.x = horizontal ? Clamp(m_scrollPosition.x, 0, m_totalSize.cx - visible.cx) : 0;
@@ -97,12 +98,24 @@ void CScrollView::ScrollBy(int bar, UINT code) {
   const LONG total = horizontal ? m_totalSize.cx : m_totalSize.cy;
   LONG position = horizontal ? m_scrollPosition.x : m_scrollPosition.y;
   switch (code) {
-    case SB_LINEUP: position -= line > 0 ? line : 1; break;
-    case SB_LINEDOWN: position += line > 0 ? line : 1; break;
-    case SB_PAGEUP: position -= page > 0 ? page : 1; break;
-    case SB_PAGEDOWN: position += page > 0 ? page : 1; break;
-    case SB_TOP: position = 0; break;
-    case SB_BOTTOM: position = total; break;
+    case SB_LINEUP:
+      position -= line > 0 ? line : 1;
+      break;
+    case SB_LINEDOWN:
+      position += line > 0 ? line : 1;
+      break;
+    case SB_PAGEUP:
+      position -= page > 0 ? page : 1;
+      break;
+    case SB_PAGEDOWN:
+      position += page > 0 ? page : 1;
+      break;
+    case SB_TOP:
+      position = 0;
+      break;
+    case SB_BOTTOM:
+      position = total;
+      break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
       SCROLLINFO info = {};

@@ -28,7 +28,8 @@ BOOL CSplitterWnd::CreateStatic(CWnd* parent, int rows, int columns, DWORD style
   m_columns.assign(static_cast<size_t>(columns), Track());
   // The splitter that holds this one draws the border around it, as around any pane.
   if (dynamic_cast<CSplitterWnd*>(parent)) style &= ~WS_BORDER;
-  const char* className = RegisterOwnWindowClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr);
+  const char* className =
+      RegisterOwnWindowClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr);
   const RECT none = {0, 0, 0, 0};
   return Create(className, nullptr, (style | WS_CHILD) & ~WS_CLIPCHILDREN, none, parent, id);
 }
@@ -49,7 +50,9 @@ BOOL CSplitterWnd::CreateView(int row, int column, const ViewFactory& viewClass,
   return TRUE;
 }
 
-CWnd* CSplitterWnd::GetPane(int row, int column) const { return GetDlgItem(IdFromRowCol(row, column)); }
+CWnd* CSplitterWnd::GetPane(int row, int column) const {
+  return GetDlgItem(IdFromRowCol(row, column));
+}
 
 void CSplitterWnd::SetActivePane(int row, int column) {
   auto* view = dynamic_cast<CView*>(GetPane(row, column));
@@ -185,8 +188,8 @@ BOOL CSplitterWnd::OnSetCursor(HWND wnd, UINT hitTest, UINT message) {
       return TRUE;
     }
   }
-  return static_cast<BOOL>(DefWindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(wnd),
-                                         MAKELPARAM(hitTest, message)));
+  return static_cast<BOOL>(
+      DefWindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(wnd), MAKELPARAM(hitTest, message)));
 }
 
 void CSplitterWnd::DrawTracker() {
@@ -207,7 +210,8 @@ void CSplitterWnd::OnLButtonDown(UINT flags, POINT point) {
   if (column < 0 && row < 0) return;
   m_dragColumn = column >= 0;
   m_dragIndex = m_dragColumn ? column : row;
-  const Track& track = m_dragColumn ? m_columns[static_cast<size_t>(column)] : m_rows[static_cast<size_t>(row)];
+  const Track& track =
+      m_dragColumn ? m_columns[static_cast<size_t>(column)] : m_rows[static_cast<size_t>(row)];
   m_dragPosition = track.start + track.current;
   ::SetCapture(m_hWnd);
   DrawTracker();

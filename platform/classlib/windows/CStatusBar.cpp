@@ -84,8 +84,10 @@ void CStatusBar::LayoutPanes() {
     right -= m_panes[i].width + (i + 1 == m_panes.size() ? ::GetSystemMetrics(SM_CXVSCROLL) : 0);
   }
   edges[0] = right > 0 ? right : 0;
-  if (m_panes.size() == 1) edges[0] = -1;
-  else edges.back() = -1;
+  if (m_panes.size() == 1)
+    edges[0] = -1;
+  else
+    edges.back() = -1;
   SendMessage(SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
 }
 

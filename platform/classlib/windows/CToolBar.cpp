@@ -13,7 +13,8 @@ class CToolCmdUI : public CCmdUI {
   CToolCmdUI(HWND toolBar, UINT id) : CCmdUI(id), m_toolBar(toolBar) {}
   void Enable(BOOL on = TRUE) override {
     CCmdUI::Enable(on);
-    if (static_cast<BOOL>(::SendMessageA(m_toolBar, TB_ISBUTTONENABLED, m_nID, 0) != 0) != (on != FALSE))
+    if (static_cast<BOOL>(::SendMessageA(m_toolBar, TB_ISBUTTONENABLED, m_nID, 0) != 0) !=
+        (on != FALSE))
       ::SendMessageA(m_toolBar, TB_ENABLEBUTTON, m_nID, MAKELPARAM(on ? TRUE : FALSE, 0));
   }
   void SetCheck(int check = 1) override {
@@ -61,7 +62,8 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
   HRSRC found = ::FindResourceA(instance, MAKEINTRESOURCEA(resourceId), RT_TOOL_BAR_LAYOUT);
   if (!found) return FALSE;
   const DWORD size = ::SizeofResource(instance, found);
-  const auto* layout = static_cast<const ToolBarLayout*>(::LockResource(::LoadResource(instance, found)));
+  const auto* layout =
+      static_cast<const ToolBarLayout*>(::LockResource(::LoadResource(instance, found)));
   if (!layout || size < 8 || layout->version != 1 || size < 8u + 2u * layout->count) return FALSE;
 
   m_buttonImage = SIZE{layout->width, layout->height};
@@ -103,7 +105,8 @@ void CToolBar::SetDockSide(DWORD side) {
     TBBUTTONINFOA info = {};
     info.cbSize = sizeof info;
     info.dwMask = TBIF_STATE | TBIF_BYINDEX;
-    if (SendMessage(TB_GETBUTTONINFOA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info)) < 0) continue;
+    if (SendMessage(TB_GETBUTTONINFOA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info)) < 0)
+      continue;
     const BYTE state = upright ? (info.fsState | TBSTATE_WRAP) : (info.fsState & ~TBSTATE_WRAP);
     if (state == info.fsState) continue;
     info.fsState = state;
@@ -116,7 +119,8 @@ SIZE CToolBar::CalcFixedLayout() {
   SIZE extent = {0, 0};
   for (int i = 0; i < GetCount(); ++i) {
     RECT item = {};
-    if (!SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item))) continue;
+    if (!SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)))
+      continue;
     if (item.right > extent.cx) extent.cx = item.right;
     if (item.bottom > extent.cy) extent.cy = item.bottom;
   }

@@ -8,8 +8,7 @@
 // RT_TOOL_BAR_LAYOUT and, under the same id, a bitmap with one picture per button, side by side.
 class CToolBar : public CControlBar {
  public:
-  BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP,
-              UINT id = IDW_TOOL_BAR);
+  BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = IDW_TOOL_BAR);
   BOOL LoadToolBar(UINT resourceId);
 
   // Items, separators included, from the left (or the top).

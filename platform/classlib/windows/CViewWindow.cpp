@@ -22,7 +22,7 @@ END_MESSAGE_MAP()
 BOOL CViewWindow::PreCreateWindow(CREATESTRUCTA& cs) {
   if (!cs.lpszClass) {
     cs.lpszClass = RegisterOwnWindowClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
-                                       reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+                                          reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
   }
   cs.style |= WS_CHILD;
   return cs.lpszClass != nullptr;
@@ -59,8 +59,8 @@ void CViewWindow::OnPaint() {
 }
 
 int CViewWindow::OnMouseActivate(HWND topLevel, UINT hitTest, UINT message) {
-  const int result = static_cast<int>(
-      DefWindowProc(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(topLevel), MAKELPARAM(hitTest, message)));
+  const int result = static_cast<int>(DefWindowProc(
+      WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(topLevel), MAKELPARAM(hitTest, message)));
   if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT) return result;
   if (CFrameWnd* frame = GetParentFrame()) frame->SetActiveView(this);
   return result;

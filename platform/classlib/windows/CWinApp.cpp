@@ -65,7 +65,8 @@ bool IsIdleMessage(const MSG& msg) {
   static POINT lastMouse = {-1, -1};
   static UINT lastMouseMessage = 0;
   if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) {
-    const bool same = msg.message == lastMouseMessage && msg.pt.x == lastMouse.x && msg.pt.y == lastMouse.y;
+    const bool same =
+        msg.message == lastMouseMessage && msg.pt.x == lastMouse.x && msg.pt.y == lastMouse.y;
     lastMouse = msg.pt;
     lastMouseMessage = msg.message;
     return !same;
@@ -184,7 +185,8 @@ BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const c
   if (m_registryKey.IsEmpty() || !section) return FALSE;
   if (!entry) {
     HKEY application = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, RegistryPath(), 0, KEY_WRITE, &application) != ERROR_SUCCESS)
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, RegistryPath(), 0, KEY_WRITE, &application) !=
+        ERROR_SUCCESS)
       return TRUE;  // no section to remove
     const LONG status = ::RegDeleteKeyA(application, section);
     ::RegCloseKey(application);

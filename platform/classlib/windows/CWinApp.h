@@ -36,7 +36,8 @@ class CWinApp : public CCmdTarget {
   // Settings live under HKEY_CURRENT_USER\Software\<company>\<application>, a key per section,
   // string values.
   void SetRegistryKey(const char* company);
-  CString GetProfileString(const char* section, const char* entry, const char* defaultValue = nullptr) const;
+  CString GetProfileString(const char* section, const char* entry,
+                           const char* defaultValue = nullptr) const;
   // A null value removes the entry; a null entry removes the whole section.
   BOOL WriteProfileString(const char* section, const char* entry, const char* value);
 

@@ -175,8 +175,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* title, DWO
 BOOL CWnd::Create(const char* className, const char* title, DWORD style, const RECT& rect,
                   CWnd* parent, UINT id, void* createParam) {
   return CreateEx(0, className, title, style | WS_CHILD, rect.left, rect.top,
-                  rect.right - rect.left, rect.bottom - rect.top,
-                  parent ? parent->m_hWnd : nullptr,
+                  rect.right - rect.left, rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), createParam);
 }
 

@@ -22,13 +22,13 @@ class CWnd : public virtual CCmdTarget {
   // PostNcDestroy has run.
   BOOL CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, int x, int y,
                 int width, int height, HWND parent, HMENU menuOrId, void* createParam = nullptr);
-  BOOL CreateEx(DWORD exStyle, const char* title, DWORD style, int x, int y, int width,
-                int height, HWND parent, HMENU menu) {
+  BOOL CreateEx(DWORD exStyle, const char* title, DWORD style, int x, int y, int width, int height,
+                HWND parent, HMENU menu) {
     return CreateEx(exStyle, nullptr, title, style, x, y, width, height, parent, menu);
   }
   // A child window with control id `id`.
-  BOOL Create(const char* className, const char* title, DWORD style, const RECT& rect,
-              CWnd* parent, UINT id, void* createParam = nullptr);
+  BOOL Create(const char* className, const char* title, DWORD style, const RECT& rect, CWnd* parent,
+              UINT id, void* createParam = nullptr);
   // Takes over a window of another class; its own procedure still does the default work.
   BOOL SubclassWindow(HWND hWnd);
   BOOL DestroyWindow();
@@ -109,7 +109,7 @@ class CWnd : public virtual CCmdTarget {
 // Registers (once per distinct set of values) a window class whose windows are ours and
 // answers its name; a view chooses its styles, cursor and background with it.
 const char* RegisterOwnWindowClass(UINT classStyle, HCURSOR cursor = nullptr,
-                                HBRUSH background = nullptr, HICON icon = nullptr);
+                                   HBRUSH background = nullptr, HICON icon = nullptr);
 
 // Menu, accelerator and button commands go through the message maps of `target` with the id as
 // the handler's argument; FALSE when none of its maps handles the command.

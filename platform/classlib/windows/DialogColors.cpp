@@ -53,5 +53,6 @@ void InstallDialogColors(COLORREF background, COLORREF text) {
   g_textColor = text;
   if (g_background) ::DeleteObject(g_background);
   g_background = ::CreateSolidBrush(background);
-  if (!g_hook) g_hook = ::SetWindowsHookExA(WH_CBT, &WatchDialogCreation, nullptr, ::GetCurrentThreadId());
+  if (!g_hook)
+    g_hook = ::SetWindowsHookExA(WH_CBT, &WatchDialogCreation, nullptr, ::GetCurrentThreadId());
 }

@@ -5,7 +5,8 @@
 #include "platform/classlib/windows/CWnd.h"
 
 HWND DialogWindowOf(const CDialog* dialog) {
-  const auto* window = dialog ? dynamic_cast<const CDialogBoxWindow*>(dialog->GetWindow()) : nullptr;
+  const auto* window =
+      dialog ? dynamic_cast<const CDialogBoxWindow*>(dialog->GetWindow()) : nullptr;
   return window ? window->GetHwnd() : nullptr;
 }
 

@@ -14,10 +14,10 @@ int Win32UserInterface::RunModalDialog(CDialog& dialog) {
   auto window = std::make_unique<CDialogBoxWindow>(dialog, true);
   CDialogBoxWindow* created = window.get();
   dialog.AttachWindow(std::move(window));
-  const INT_PTR result = ::DialogBoxParamA(
-      ::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(dialog.GetTemplateId()),
-      DialogOwnerOf(dialog.GetParentTarget()), &CDialogBoxWindow::Procedure,
-      reinterpret_cast<LPARAM>(created));
+  const INT_PTR result =
+      ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(dialog.GetTemplateId()),
+                        DialogOwnerOf(dialog.GetParentTarget()), &CDialogBoxWindow::Procedure,
+                        reinterpret_cast<LPARAM>(created));
   dialog.DetachWindow();
   return static_cast<int>(result);
 }
@@ -27,12 +27,13 @@ BOOL Win32UserInterface::CreateModelessDialog(CDialog& dialog) {
   CDialogBoxWindow* created = window.get();
   dialog.AttachWindow(std::move(window));
   HWND parent = nullptr;
-  if (auto* wnd = dynamic_cast<CWnd*>(dialog.GetParentTarget())) parent = wnd->m_hWnd;
-  else if (auto* owner = dynamic_cast<CDialog*>(dialog.GetParentTarget())) parent = DialogHwnd(*owner);
-  const HWND hDlg = ::CreateDialogParamA(::GetModuleHandleA(nullptr),
-                                         MAKEINTRESOURCEA(dialog.GetTemplateId()), parent,
-                                         &CDialogBoxWindow::Procedure,
-                                         reinterpret_cast<LPARAM>(created));
+  if (auto* wnd = dynamic_cast<CWnd*>(dialog.GetParentTarget()))
+    parent = wnd->m_hWnd;
+  else if (auto* owner = dynamic_cast<CDialog*>(dialog.GetParentTarget()))
+    parent = DialogHwnd(*owner);
+  const HWND hDlg =
+      ::CreateDialogParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(dialog.GetTemplateId()),
+                           parent, &CDialogBoxWindow::Procedure, reinterpret_cast<LPARAM>(created));
   if (!hDlg) {
     dialog.DetachWindow();
     return FALSE;

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "platform/common/number_text.h"
+#include "platform/common/NumberText.h"
 
 CString StringOfBstr(BSTR text) {
   if (!text) return CString();
-  const int length = ::WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(::SysStringLen(text)), nullptr, 0,
-                                           nullptr, nullptr);
+  const int length = ::WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(::SysStringLen(text)),
+                                           nullptr, 0, nullptr, nullptr);
   std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(::SysStringLen(text)), buffer.data(), length, nullptr,
-                        nullptr);
+  ::WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(::SysStringLen(text)), buffer.data(),
+                        length, nullptr, nullptr);
   return CString(buffer.data(), length);
 }
 
@@ -34,17 +34,21 @@ namespace {
 
 CString COleDispatchException::GetErrorMessage() const {
   if (!m_strDescription.IsEmpty()) return m_strDescription;
-  return CString(FormatText("The control's member failed (error 0x%08X).", static_cast<unsigned>(m_scError)).c_str());
+  return CString(
+      FormatText("The control's member failed (error 0x%08X).", static_cast<unsigned>(m_scError))
+          .c_str());
 }
 
-void InvokeDispatch(IDispatch* dispatch, DISPID member, WORD flags, std::initializer_list<VARIANT> arguments,
-                    VARIANT* result, VARTYPE resultType) {
+void InvokeDispatch(IDispatch* dispatch, DISPID member, WORD flags,
+                    std::initializer_list<VARIANT> arguments, VARIANT* result, VARTYPE resultType) {
   if (!dispatch) throw COleDispatchException(E_POINTER, "");
   // The system takes the arguments last first.
   std::vector<VARIANT> reversed(arguments.begin(), arguments.end());
-  for (size_t i = 0; i < reversed.size() / 2; ++i) std::swap(reversed[i], reversed[reversed.size() - 1 - i]);
+  for (size_t i = 0; i < reversed.size() / 2; ++i)
+    std::swap(reversed[i], reversed[reversed.size() - 1 - i]);
   DISPID named = DISPID_PROPERTYPUT;
-  DISPPARAMS params = {reversed.empty() ? nullptr : reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+  DISPPARAMS params = {reversed.empty() ? nullptr : reversed.data(), nullptr,
+                       static_cast<UINT>(reversed.size()), 0};
   if (flags & DISPATCH_PROPERTYPUT) {
     params.rgdispidNamedArgs = &named;
     params.cNamedArgs = 1;

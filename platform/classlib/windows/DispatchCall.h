@@ -12,7 +12,8 @@
 
 class COleDispatchException : public CException {
  public:
-  COleDispatchException(SCODE scode, const char* description) : m_scError(scode), m_strDescription(description) {}
+  COleDispatchException(SCODE scode, const char* description)
+      : m_scError(scode), m_strDescription(description) {}
   CString GetErrorMessage() const override;
 
   SCODE m_scError;  // the member's own error when it raised one, else the dispatch error
@@ -22,8 +23,9 @@ class COleDispatchException : public CException {
 // `flags` is DISPATCH_METHOD, DISPATCH_PROPERTYGET or DISPATCH_PROPERTYPUT (whose value is the
 // last argument). The result, when `result` is given, is converted to `resultType`. A null
 // dispatch fails as E_POINTER.
-void InvokeDispatch(IDispatch* dispatch, DISPID member, WORD flags, std::initializer_list<VARIANT> arguments,
-                    VARIANT* result = nullptr, VARTYPE resultType = VT_EMPTY);
+void InvokeDispatch(IDispatch* dispatch, DISPID member, WORD flags,
+                    std::initializer_list<VARIANT> arguments, VARIANT* result = nullptr,
+                    VARTYPE resultType = VT_EMPTY);
 
 // A wide automation string as the program's 8-bit text.
 CString StringOfBstr(BSTR text);

@@ -29,7 +29,8 @@ int Win32UserInterface::RunFileDialog(CFileDialog& dialog) {
   ofn.nMaxFile = static_cast<DWORD>(file.size());
   ofn.lpstrDefExt = dialog.m_strDefExt.IsEmpty() ? nullptr : dialog.m_strDefExt.GetString();
   ofn.Flags = dialog.m_dwFlags | OFN_EXPLORER;
-  const BOOL chosen = dialog.m_bOpenFileDialog ? ::GetOpenFileNameA(&ofn) : ::GetSaveFileNameA(&ofn);
+  const BOOL chosen =
+      dialog.m_bOpenFileDialog ? ::GetOpenFileNameA(&ofn) : ::GetSaveFileNameA(&ofn);
   if (!chosen) return IDCANCEL;
   dialog.m_strPathName = file.data();
   return IDOK;

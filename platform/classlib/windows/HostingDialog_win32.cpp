@@ -55,8 +55,9 @@ int RunControlHostingDialog(CDialog& dialog) {
   dialog.AttachWindow(std::move(owned));
 
   const HWND owner = DialogOwnerOf(dialog.GetParentTarget());
-  const HWND hDlg = ::CreateDialogIndirectParamA(module, window->m_container.WindowTemplate(), owner,
-                                                 &HostingProcedure, reinterpret_cast<LPARAM>(window));
+  const HWND hDlg =
+      ::CreateDialogIndirectParamA(module, window->m_container.WindowTemplate(), owner,
+                                   &HostingProcedure, reinterpret_cast<LPARAM>(window));
   if (!hDlg || window->m_activationFailed) {
     if (hDlg) ::DestroyWindow(hDlg);
     window->m_container.Close();

@@ -27,8 +27,10 @@ BOOL Win32UserInterface::FindString(UINT id, CString& text) {
 }
 
 void Win32UserInterface::BeginWaitCursor() {
-  if (m_waitDepth++ == 0) m_cursorBeforeWait = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
-  else RestoreWaitCursor();
+  if (m_waitDepth++ == 0)
+    m_cursorBeforeWait = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+  else
+    RestoreWaitCursor();
 }
 
 void Win32UserInterface::EndWaitCursor() {

@@ -2,7 +2,7 @@
 // Abort, the message pump, the wait cursor and running out of memory.
 #include <cstdint>
 
-#include "platform/common/number_text.h"
+#include "platform/common/NumberText.h"
 #include "tests/host/analysis/AnalysisFixture.h"
 #include "vellor/analysis/AnalysisMessages.h"
 #include "vellor/analysis/BackgroundIndex.h"
@@ -188,7 +188,7 @@ struct ScheduleCase {
   const char* name;
   uint32_t start;
   uint32_t step;
-  size_t pumps;           // for 100 rows reported once each
+  size_t pumps;            // for 100 rows reported once each
   const char* abortShown;  // the last percentage shown when Abort is clicked at 41 %
 };
 
@@ -215,8 +215,7 @@ TEST_P(PumpScheduleTest, MessagesAreHandledOnlyWhenThePumpIsDue) {
   pump.SetClock(c.start, c.step);
   TestProgressDlg aborting;
   aborting.AbortAtPercent(41);
-  const ColorMapBuild result =
-      BuildColorMap(m_dib.data(), m_dib.size(), 10, 100, aborting, m_map);
+  const ColorMapBuild result = BuildColorMap(m_dib.data(), m_dib.size(), 10, 100, aborting, m_map);
   if (c.abortShown) {
     EXPECT_EQ(result, ColorMapBuild::kAborted);
     EXPECT_FALSE(m_map);

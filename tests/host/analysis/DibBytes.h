@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "tests/support/TestDib.h"
 
 struct DibFields {

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     Claims, HugeClaimTest,
     testing::Values(
         HugeClaimCase{"NarrowString", {0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0xFF, 'a', 'b'}, false},
-        HugeClaimCase{"WideString",
-                      {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'a', 0}, false},
+        HugeClaimCase{
+            "WideString", {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'a', 0}, false},
         HugeClaimCase{"RawBlock", {0xF0, 0xFF, 0xFF, 0xFF, 1, 2, 3}, true}),
     [](const testing::TestParamInfo<HugeClaimCase>& info) { return info.param.name; });
 

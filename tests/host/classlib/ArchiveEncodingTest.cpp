@@ -109,20 +109,20 @@ TEST_P(CountTest, EncodesAndDecodes) {
   EXPECT_EQ(loaded, c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, CountTest,
-                         testing::Values(CountCase{0, {0x00, 0x00}},
-                                         CountCase{0xFFFE, {0xFE, 0xFF}},
-                                         CountCase{0xFFFF, {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}},
-                                         CountCase{0x12345678, {0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12}}));
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, CountTest,
+    testing::Values(CountCase{0, {0x00, 0x00}}, CountCase{0xFFFE, {0xFE, 0xFF}},
+                    CountCase{0xFFFF, {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}},
+                    CountCase{0x12345678, {0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12}}));
 
 TEST(ArchiveNumberTest, NumbersAreLittleEndianAndComeBack) {
   const Bytes bytes = Stored([](CArchive& ar) {
-    ar << int32_t{91165} << int32_t{-2} << uint32_t{0xDEADBEEF} << uint16_t{0xABCD}
-       << int16_t{-2} << uint8_t{0x7F} << 1.0 << -2.5;
+    ar << int32_t{91165} << int32_t{-2} << uint32_t{0xDEADBEEF} << uint16_t{0xABCD} << int16_t{-2}
+       << uint8_t{0x7F} << 1.0 << -2.5;
   });
-  const Bytes expected = {0x1D, 0x64, 0x01, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xBE, 0xAD, 0xDE,
-                          0xCD, 0xAB, 0xFE, 0xFF, 0x7F, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F,
-                          0, 0, 0, 0, 0, 0, 0x04, 0xC0};
+  const Bytes expected = {0x1D, 0x64, 0x01, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xBE, 0xAD,
+                          0xDE, 0xCD, 0xAB, 0xFE, 0xFF, 0x7F, 0,    0,    0,    0,    0,
+                          0,    0xF0, 0x3F, 0,    0,    0,    0,    0,    0,    0x04, 0xC0};
   ASSERT_EQ(bytes, expected);
 
   int32_t magic = 0, minusTwo = 0;
@@ -158,23 +158,26 @@ TEST(ArchiveBufferTest, BufferSizeDoesNotChangeTheBytes) {
   for (int bufferSize : {1, 3, 7, 4096}) {
     SCOPED_TRACE(bufferSize);
     EXPECT_EQ(Stored(WriteMixed, bufferSize), reference);
-    EXPECT_TRUE(LoadedWhole(reference, [](CArchive& ar) {
-      int32_t number = 0;
-      CString name, tail;
-      double value = 0;
-      uint16_t small = 0;
-      ar >> number >> name >> value;
-      const uint32_t count = ar.ReadCount();
-      const Bytes block = ar.ReadBytes(5000);
-      ar >> small >> tail;
-      EXPECT_EQ(number, 7);
-      EXPECT_TRUE(name == "Data Set 1");
-      EXPECT_EQ(value, 3.25);
-      EXPECT_EQ(count, 0x10000u);
-      EXPECT_EQ(block, Bytes(5000, 'x'));
-      EXPECT_EQ(small, 9);
-      EXPECT_EQ(tail.GetLength(), 300);
-    }, bufferSize));
+    EXPECT_TRUE(LoadedWhole(
+        reference,
+        [](CArchive& ar) {
+          int32_t number = 0;
+          CString name, tail;
+          double value = 0;
+          uint16_t small = 0;
+          ar >> number >> name >> value;
+          const uint32_t count = ar.ReadCount();
+          const Bytes block = ar.ReadBytes(5000);
+          ar >> small >> tail;
+          EXPECT_EQ(number, 7);
+          EXPECT_TRUE(name == "Data Set 1");
+          EXPECT_EQ(value, 3.25);
+          EXPECT_EQ(count, 0x10000u);
+          EXPECT_EQ(block, Bytes(5000, 'x'));
+          EXPECT_EQ(small, 9);
+          EXPECT_EQ(tail.GetLength(), 300);
+        },
+        bufferSize));
   }
 }
 

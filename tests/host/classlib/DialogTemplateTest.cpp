@@ -54,8 +54,9 @@ class TemplateBuilder {
     Text(u"MS Sans Serif");
   }
   // `className` empty: a predefined class by number (`atom`).
-  void Item(uint32_t id, const std::u16string& className, uint16_t atom, const std::u16string& title,
-            int16_t x, int16_t y, uint32_t style = 0x50010000u, const Bytes& extra = {}) {
+  void Item(uint32_t id, const std::u16string& className, uint16_t atom,
+            const std::u16string& title, int16_t x, int16_t y, uint32_t style = 0x50010000u,
+            const Bytes& extra = {}) {
     Align();
     if (m_extended) {
       Dword(0);
@@ -138,9 +139,11 @@ TEST(DialogTemplate, ControlObjectsAreFoundAndTakenOutWithTheOtherItemsKeptByteF
     const size_t kept[] = {0, 2, 3};
     for (size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(after.items[i].offset % 4, 0u);
-      EXPECT_EQ(ItemBytes(stripped, after.items[i]), ItemBytes(t.m_bytes, layout.items[kept[i]])) << i;
+      EXPECT_EQ(ItemBytes(stripped, after.items[i]), ItemBytes(t.m_bytes, layout.items[kept[i]]))
+          << i;
     }
-    EXPECT_TRUE(std::equal(t.m_bytes.begin() + 2, t.m_bytes.begin() + static_cast<std::ptrdiff_t>(layout.countOffset),
+    EXPECT_TRUE(std::equal(t.m_bytes.begin() + 2,
+                           t.m_bytes.begin() + static_cast<std::ptrdiff_t>(layout.countOffset),
                            stripped.begin() + 2));
   }
 }
@@ -159,11 +162,9 @@ TEST(DialogTemplate, EveryCutShortTemplateIsRefused) {
 }
 
 // The Edit Data dialog's record for its grid: the key length 0 and the grid's 22 bytes.
-const Bytes kGridRecord = {
-    0x72, 0x00, 0x76, 0x03, 0x1A, 0x00, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0xE9, 0x15, 0x00, 0x00, 0x4F, 0x28, 0x00, 0x00,
-    0x03, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 0x3C, 0x00,
-    0x00, 0x00};
+const Bytes kGridRecord = {0x72, 0x00, 0x76, 0x03, 0x1A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                           0x00, 0x02, 0x00, 0x00, 0xE9, 0x15, 0x00, 0x00, 0x4F, 0x28, 0x00, 0x00,
+                           0x03, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 0x3C, 0x00, 0x00, 0x00};
 
 TEST(DialogTemplate, InitialisationRecordGivesTheControlItsStream) {
   std::vector<DialogInitRecord> records;

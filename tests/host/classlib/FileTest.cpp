@@ -65,7 +65,7 @@ TEST_F(FileTest, RegularFileOnlyRefusesFifosDevicesAndDirectories) {
     std::string path;
     bool opens;
   } cases[] = {
-      {PathOf("fifo"), false}, {PathOf("link"), false},     {"/dev/zero", false},
+      {PathOf("fifo"), false},   {PathOf("link"), false},     {"/dev/zero", false},
       {PathOf("folder"), false}, {PathOf("plain.bmp"), true},
   };
   for (const auto& c : cases) {

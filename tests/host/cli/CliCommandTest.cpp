@@ -17,9 +17,10 @@ std::vector<CliCommand> Parsed(const std::vector<std::string>& words) {
 
 TEST(CliCommand, ArgumentsSplitIntoCommandsByTheirOwnCounts) {
   const std::vector<CliCommand> commands =
-      Parsed({"picture", "plot.bmp", "calibrate", "5,45", "0,-1.5", "75,45", "7", "5,5", "4e1", "log", "y", "on",
-              "region", "off", "region", "0", "1", "-2", "3.5", "on", "mode", "autoline", "click", "-3,+4",
-              "set", "2", "to-pixel", "1e-3,2", "points"});
+      Parsed({"picture", "plot.bmp", "calibrate", "5,45",   "0,-1.5", "75,45",    "7",      "5,5",
+              "4e1",     "log",      "y",         "on",     "region", "off",      "region", "0",
+              "1",       "-2",       "3.5",       "on",     "mode",   "autoline", "click",  "-3,+4",
+              "set",     "2",        "to-pixel",  "1e-3,2", "points"});
   ASSERT_EQ(commands.size(), 10u);
   EXPECT_EQ(commands[0].path, "plot.bmp");
   const CliCommand& calibrate = commands[1];
@@ -70,14 +71,18 @@ TEST(CliCommand, MalformedCommandsAreRefusedWithTheirWords) {
       {{"log", "z", "on"}, "log z on: the axis must be x or y"},
       {{"mode", "fast"}, "mode fast: the mode must be manual, centroid or autoline"},
       {{"set", "0"}, "set 0: the set number must be 1 or more"},
-      {{"region", "1", "2", "3", "4", "yes"}, "region 1 2 3 4 yes: say region MINX MAXX MINY MAXY on, or region off"},
+      {{"region", "1", "2", "3", "4", "yes"},
+       "region 1 2 3 4 yes: say region MINX MAXX MINY MAXY on, or region off"},
       {{"calibrate", "1,1", "0,0"}, "calibrate 1,1 0,0: too few arguments"},
       {{"open"}, "open: too few arguments"},
-      {{"delete-rows", "1,,2"}, "delete-rows 1,,2: the rows must be whole numbers from 0, as ROW,ROW"},
+      {{"delete-rows", "1,,2"},
+       "delete-rows 1,,2: the rows must be whole numbers from 0, as ROW,ROW"},
       {{"delete-rows", "-1"}, "delete-rows -1: the rows must be whole numbers from 0, as ROW,ROW"},
       {{"delete-rows", "2,"}, "delete-rows 2,: the rows must be whole numbers from 0, as ROW,ROW"},
-      {{"set-value", "2,0", "1"}, "set-value 2,0 1: the cell must be COL,ROW with COL 0 or 1 and ROW from 0"},
-      {{"set-value", "0,-1", "1"}, "set-value 0,-1 1: the cell must be COL,ROW with COL 0 or 1 and ROW from 0"},
+      {{"set-value", "2,0", "1"},
+       "set-value 2,0 1: the cell must be COL,ROW with COL 0 or 1 and ROW from 0"},
+      {{"set-value", "0,-1", "1"},
+       "set-value 0,-1 1: the cell must be COL,ROW with COL 0 or 1 and ROW from 0"},
       {{"set-value", "0,1", "1,5"}, "set-value 0,1 1,5: the value must be a number"},
       {{"set-value", "0,1"}, "set-value 0,1: too few arguments"},
   };
@@ -92,8 +97,9 @@ TEST(CliCommand, MalformedCommandsAreRefusedWithTheirWords) {
 TEST(CliCommand, ScriptsTakeOneCommandPerLineWithCommentsAndFileNamesWithBlanks) {
   std::vector<CliCommand> commands;
   std::string error;
-  ASSERT_TRUE(ParseCliScript("# a session\r\n\n  open my plots/a b.vlr  # the old one\nnew-set\n  \nundo\r\n",
-                             commands, error))
+  ASSERT_TRUE(ParseCliScript(
+      "# a session\r\n\n  open my plots/a b.vlr  # the old one\nnew-set\n  \nundo\r\n", commands,
+      error))
       << error;
   ASSERT_EQ(commands.size(), 3u);
   EXPECT_EQ(commands[0].path, "my plots/a b.vlr");
@@ -112,8 +118,14 @@ TEST(CliCommand, NumbersArePrintedInTheShortestTextThatReadsBack) {
     double value;
     const char* text;
   } cases[] = {
-      {0.0, "0"}, {3.5, "3.5"}, {0.1, "0.1"}, {-12.25, "-12.25"}, {1.0 / 3.0, "0.3333333333333333"},
-      {0.7000000000000002, "0.7000000000000002"}, {2.5e10, "2.5e+010"}, {1e-300, "1e-300"},
+      {0.0, "0"},
+      {3.5, "3.5"},
+      {0.1, "0.1"},
+      {-12.25, "-12.25"},
+      {1.0 / 3.0, "0.3333333333333333"},
+      {0.7000000000000002, "0.7000000000000002"},
+      {2.5e10, "2.5e+010"},
+      {1e-300, "1e-300"},
       {123456789012345680.0, "1.2345678901234568e+017"},
   };
   for (const auto& c : cases) {

@@ -48,8 +48,8 @@ TEST_F(AnalysisGlueTest, DragOnATrueColourPictureShowsItsMessageOnceAndKeepsTheM
   CMarqDoc doc;
   TakePicture(doc, MakeDib24(4, 4));
   for (int x = 0; x < 3; ++x) doc.SetMaskPixel({x, 1});
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
-                            "Vellor does not support Auto Line or Centroid modes for bitmaps with more than 256 colors"}));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Vellor does not support Auto Line or Centroid "
+                                                  "modes for bitmaps with more than 256 colors"}));
   EXPECT_EQ(MaskedCount(doc), 3);
   EXPECT_FALSE(doc.HasColorMap());
 }
@@ -75,8 +75,9 @@ TEST_F(AnalysisGlueTest, PictureTooLargeForThe32BitProgramsMapsGetsMessage13AndN
   EXPECT_EQ(doc.m_bitmapWidth, kSide);
 
   EXPECT_FALSE(doc.EnsureAnalysisMaps());
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
-                            "Not enough memory for the pixel map.  Try reducing the size of your bitmap."}));
+  EXPECT_EQ(BoxTexts(),
+            (std::vector<std::string>{
+                "Not enough memory for the pixel map.  Try reducing the size of your bitmap."}));
   EXPECT_FALSE(doc.HasColorMap());
   EXPECT_FALSE(doc.m_mask.HasStorage());
   EXPECT_TRUE(doc.HasPicture());

@@ -59,7 +59,8 @@ TEST(DocView, UpdateAllViewsTellsEveryViewButTheSenderInTheirOrder) {
     doc.UpdateAllViews(nullptr, 2);
   }
   doc.UpdateAllViews(&a, 3);  // c has gone and left the list
-  EXPECT_EQ(log, (std::vector<std::string>{"a:1", "c:1", "a:2:none", "b:2:none", "c:2:none", "b:3"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a:1", "c:1", "a:2:none", "b:2:none", "c:2:none", "b:3"}));
 }
 
 TEST(DocView, EnablingHandlersAreFoundByTheirCommandOnly) {
@@ -80,8 +81,9 @@ TEST(DocView, EnablingHandlersAreFoundByTheirCommandOnly) {
 
 TEST(DocView, SingleDocumentTemplateReusesItsDocumentAndNamesIt) {
   TestUserInterface::Instance().Reset();
-  CSingleDocTemplate docTemplate("Vellor\n\nVellor\nVellor Files (*.vlr)\n.vlr\nVellor.Document\nVellor.Document",
-                                 [] { return std::unique_ptr<CDocument>(new CountingDoc); });
+  CSingleDocTemplate docTemplate(
+      "Vellor\n\nVellor\nVellor Files (*.vlr)\n.vlr\nVellor.Document\nVellor.Document",
+      [] { return std::unique_ptr<CDocument>(new CountingDoc); });
   CString field;
   EXPECT_TRUE(docTemplate.GetDocString(field, CDocTemplate::filterExt));
   EXPECT_EQ(field, ".vlr");
@@ -118,9 +120,9 @@ TEST(DocView, DataExchangeShowsValuesAndRefusesFieldsUntilTheyAreRight) {
   TestUserInterface::Instance().Reset();
   TestDialogs::Instance().Reset();
   using Step = TestDialogStep;
-  TestDialogs::Instance().QueueRun({Step::Type(10, "\t2.5 "), Step::Type(11, "2147483648"), Step::Type(13, "9"),
-                                    Step::Click(IDOK), Step::Type(11, "+12"), Step::Check(12, false),
-                                    Step::Click(IDOK)});
+  TestDialogs::Instance().QueueRun({Step::Type(10, "\t2.5 "), Step::Type(11, "2147483648"),
+                                    Step::Type(13, "9"), Step::Click(IDOK), Step::Type(11, "+12"),
+                                    Step::Check(12, false), Step::Click(IDOK)});
   FieldsDialog dialog;
   EXPECT_EQ(dialog.DoModal(), IDOK);
   const TestDialogRecord& run = TestDialogs::Instance().Runs().back();

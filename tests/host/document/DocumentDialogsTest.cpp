@@ -19,7 +19,8 @@ TEST_F(DocumentDialogsTest, AxisSettingsShowsTheCalibrationAndTakesItBackOnOk) {
   CalibrateUpright(doc);
   doc.m_calibration.m_originX = 1.0;
   doc.m_calibration.m_xLimitValue = 0.1;
-  TestDialogs::Instance().QueueRun({Step::Type(IDC_X_LIMIT_VALUE, "100"), Step::Check(IDC_LOG_X, true),
+  TestDialogs::Instance().QueueRun({Step::Type(IDC_X_LIMIT_VALUE, "100"),
+                                    Step::Check(IDC_LOG_X, true),
                                     Step::Type(IDC_ORIGIN_PIXEL_X, " 50 "), Step::Click(IDOK)});
   doc.OnAxisSettings();
 
@@ -81,7 +82,8 @@ TEST_F(DocumentDialogsTest, AxisSettingsRefusesFieldsInItsOrder) {
     TestDialogs::Instance().Reset();
     CMarqDoc doc;
     CalibrateUpright(doc);
-    TestDialogs::Instance().QueueRun({Step::Type(IDC_ORIGIN_VALUE_Y, "3"), Step::Type(IDC_ORIGIN_VALUE_X, "4"),
+    TestDialogs::Instance().QueueRun({Step::Type(IDC_ORIGIN_VALUE_Y, "3"),
+                                      Step::Type(IDC_ORIGIN_VALUE_X, "4"),
                                       Step::Type(c.field, c.text), Step::Click(IDOK)});
     CAxisSettingsDlg dialog;
     doc.FillAxisSettings(dialog);
@@ -141,9 +143,9 @@ TEST_F(DocumentDialogsTest, RegionDialogEnablesItsFieldsWithTheBoxAndCancelStill
   RecordingView view;
   doc.AddView(&view);
   doc.m_roi.m_maxX = 10.0;
-  TestDialogs::Instance().QueueRun({Step::Type(IDC_REGION_MAX_X, "20"), Step::Check(IDC_RESTRICT_DIGITIZING, true),
-                                    Step::Type(IDC_REGION_MAX_X, "30"), Step::Type(IDC_REGION_MIN_Y, "-1"),
-                                    Step::Click(IDOK)});
+  TestDialogs::Instance().QueueRun(
+      {Step::Type(IDC_REGION_MAX_X, "20"), Step::Check(IDC_RESTRICT_DIGITIZING, true),
+       Step::Type(IDC_REGION_MAX_X, "30"), Step::Type(IDC_REGION_MIN_Y, "-1"), Step::Click(IDOK)});
   doc.OnRegionOfInterest();
   const TestDialogRecord& run = LastRun();
   EXPECT_EQ(run.templateId, static_cast<UINT>(IDD_REGION_OF_INTEREST));
@@ -156,7 +158,8 @@ TEST_F(DocumentDialogsTest, RegionDialogEnablesItsFieldsWithTheBoxAndCancelStill
   EXPECT_DOUBLE_EQ(doc.m_roi.m_maxX, 30.0);
   EXPECT_DOUBLE_EQ(doc.m_roi.m_minY, -1.0);
 
-  TestDialogs::Instance().QueueRun({Step::Check(IDC_RESTRICT_DIGITIZING, false), Step::Click(IDCANCEL)});
+  TestDialogs::Instance().QueueRun(
+      {Step::Check(IDC_RESTRICT_DIGITIZING, false), Step::Click(IDCANCEL)});
   doc.OnRegionOfInterest();
   EXPECT_TRUE(LastRun().steps[0].Control(IDC_REGION_MAX_X).enabled == false);
   EXPECT_TRUE(doc.m_roi.m_enabled);
@@ -168,7 +171,8 @@ TEST_F(DocumentDialogsTest, RegionDialogEnablesItsFieldsWithTheBoxAndCancelStill
 TEST_F(DocumentDialogsTest, RegionDialogReadsMaximaFirst) {
   CMarqDoc doc;
   doc.m_roi.m_enabled = TRUE;
-  TestDialogs::Instance().QueueRun({Step::Type(IDC_REGION_MAX_Y, "5"), Step::Type(IDC_REGION_MIN_X, "x"),
+  TestDialogs::Instance().QueueRun({Step::Type(IDC_REGION_MAX_Y, "5"),
+                                    Step::Type(IDC_REGION_MIN_X, "x"),
                                     Step::Type(IDC_REGION_MAX_X, "9"), Step::Click(IDOK)});
   CRegionOfInterest before = doc.m_roi;
   doc.OnRegionOfInterest();

@@ -67,7 +67,9 @@ class DocumentTest : public ::testing::Test {
 
   std::string PathOf(const std::string& name) const { return m_folder + "/" + name; }
 
-  static const std::vector<TestMessageBox>& Boxes() { return TestUserInterface::Instance().MessageBoxes(); }
+  static const std::vector<TestMessageBox>& Boxes() {
+    return TestUserInterface::Instance().MessageBoxes();
+  }
   static std::vector<std::string> BoxTexts() {
     std::vector<std::string> texts;
     for (const TestMessageBox& box : Boxes()) texts.push_back(box.text);
@@ -84,18 +86,21 @@ inline Bytes ReadFileBytes(const std::string& path) {
 
 inline void WriteFileBytes(const std::string& path, const Bytes& bytes) {
   std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 inline bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 // Checked: an optimising GCC cannot see the size of the vector and warns of an overflow.
 inline void Put32(Bytes& bytes, size_t at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes.at(at + static_cast<size_t>(i)) = static_cast<uint8_t>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    bytes.at(at + static_cast<size_t>(i)) = static_cast<uint8_t>(value >> (8 * i));
 }
 
 inline uint32_t Get32(const Bytes& bytes, size_t at) {
-  return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (static_cast<uint32_t>(bytes[at + 3]) << 24);
+  return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+         (static_cast<uint32_t>(bytes[at + 3]) << 24);
 }
 
 // An uncompressed 8-bit packed DIB with a two-colour table (0 white, 1 black); `ink` lists the
@@ -167,7 +172,8 @@ inline std::vector<std::vector<std::pair<double, double>>> Values(const CMarqDoc
   for (POSITION position = doc.m_dataSets.GetHeadPosition(); position;) {
     const CDataSet* set = doc.m_dataSets.GetNextSet(position);
     sets.emplace_back();
-    for (int i = 0; i < set->GetSize(); ++i) sets.back().push_back({set->GetAt(i).m_valueX, set->GetAt(i).m_valueY});
+    for (int i = 0; i < set->GetSize(); ++i)
+      sets.back().push_back({set->GetAt(i).m_valueX, set->GetAt(i).m_valueY});
   }
   return sets;
 }

@@ -26,7 +26,8 @@ class EditDataTest : public DocumentTest {
   }
   static std::vector<std::pair<int, int>> Pixels(const CDataSet& set) {
     std::vector<std::pair<int, int>> pixels;
-    for (int i = 0; i < set.GetSize(); ++i) pixels.push_back({set.GetAt(i).m_pixelX, set.GetAt(i).m_pixelY});
+    for (int i = 0; i < set.GetSize(); ++i)
+      pixels.push_back({set.GetAt(i).m_pixelX, set.GetAt(i).m_pixelY});
     return pixels;
   }
 
@@ -63,9 +64,7 @@ TEST_F(EditDataTest, ChangedValuesMarkTheDocumentModifiedAndNothingClearsTheFlag
     BOOL modifiedBefore;
     bool modifiedAfter;
   } cases[] = {
-      {true, true, FALSE, true},
-      {true, false, FALSE, false},
-      {true, false, TRUE, true},
+      {true, true, FALSE, true},    {true, false, FALSE, false}, {true, false, TRUE, true},
       {false, true, FALSE, true},  // written back by a set switch, kept by Cancel
       {false, false, FALSE, false},
   };
@@ -151,7 +150,8 @@ TEST_F(EditDataTest, DirectEditsChangeTheCurrentSetAndRefuseRowsItDoesNotHave) {
 
   EXPECT_TRUE(m_doc.SetPointValue(1, 0, 0.5));
   EXPECT_TRUE(m_doc.SetPointValue(0, 2, 1.0));  // the row below the last adds a point
-  EXPECT_EQ(Values(m_doc)[0], (std::vector<std::pair<double, double>>{{2.0, 0.5}, {4.0, 4.0}, {1.0, 0.0}}));
+  EXPECT_EQ(Values(m_doc)[0],
+            (std::vector<std::pair<double, double>>{{2.0, 0.5}, {4.0, 4.0}, {1.0, 0.0}}));
   EXPECT_EQ(Pixels(*set), (std::vector<std::pair<int, int>>{{140, 280}, {180, 140}, {120, 300}}));
 
   const auto before = Values(m_doc);
@@ -177,9 +177,11 @@ TEST_F(EditDataTest, CopyTextHasOneLinePerRowWithATabAndALineFeed) {
   m_doc.ClearCurrentSet();
   EXPECT_EQ(std::string(m_doc.GetCopyText()), "");
   // The dialog builds the same text from the grid's own cell texts.
-  EXPECT_EQ(std::string(BuildCopyText(2, [](int column, int row) {
-              return CString(column == 0 ? "x" : "y") + CString(std::to_string(row).c_str());
-            })),
+  EXPECT_EQ(std::string(BuildCopyText(2,
+                                      [](int column, int row) {
+                                        return CString(column == 0 ? "x" : "y") +
+                                               CString(std::to_string(row).c_str());
+                                      })),
             "x0\ty0\nx1\ty1\n");
 }
 

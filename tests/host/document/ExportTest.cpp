@@ -16,10 +16,12 @@ TEST_F(ExportTest, WritesTabSeparatedPairsWithCrLfLines) {
   };
   const Case cases[] = {
       {"one set", {{{1, 2}, {3, 4}}}, "1\t2\t\r\n3\t4\t\r\n"},
-      {"a shorter second set", {{{1, 2}, {3, 4}, {5, 6}}, {{7, 8}}},
+      {"a shorter second set",
+       {{{1, 2}, {3, 4}, {5, 6}}, {{7, 8}}},
        "1\t2\t7\t8\t\r\n3\t4\t\t\t\r\n5\t6\t\t\t\r\n"},
       {"an empty first set", {{}, {{0.5, -1}}}, "\t\t0.5\t-1\t\r\n"},
-      {"exponents", {{{0.000012345, 2.5e10}, {-3.14159e100, 1e-6}}},
+      {"exponents",
+       {{{0.000012345, 2.5e10}, {-3.14159e100, 1e-6}}},
        "1.2345e-005\t2.5e+010\t\r\n-3.14159e+100\t1e-006\t\r\n"},
       {"nothing at all", {{}, {}}, ""},
   };
@@ -28,7 +30,8 @@ TEST_F(ExportTest, WritesTabSeparatedPairsWithCrLfLines) {
     CMarqDoc doc;
     for (size_t s = 0; s < c.sets.size(); ++s) {
       if (s > 0) doc.OnNewDataSet();
-      for (const auto& value : c.sets[s]) doc.GetCurrentSet()->Add(DataPoint{0, 0, value.first, value.second});
+      for (const auto& value : c.sets[s])
+        doc.GetCurrentSet()->Add(DataPoint{0, 0, value.first, value.second});
     }
     const std::string path = PathOf("export.txt");
     EXPECT_TRUE(doc.ExportData(path.c_str()));
@@ -43,7 +46,8 @@ TEST_F(ExportTest, TwelveBytesForTwoPoints) {
   doc.GetCurrentSet()->Add(DataPoint{0, 0, 3, 4});
   const std::string path = PathOf("two.txt");
   ASSERT_TRUE(doc.ExportData(path.c_str()));
-  EXPECT_EQ(ReadFileBytes(path), (Bytes{0x31, 0x09, 0x32, 0x09, 0x0D, 0x0A, 0x33, 0x09, 0x34, 0x09, 0x0D, 0x0A}));
+  EXPECT_EQ(ReadFileBytes(path),
+            (Bytes{0x31, 0x09, 0x32, 0x09, 0x0D, 0x0A, 0x33, 0x09, 0x34, 0x09, 0x0D, 0x0A}));
 }
 
 TEST_F(ExportTest, IsEnabledOnlyWhenTheCurrentSetHasPoints) {

@@ -8,14 +8,19 @@ namespace {
 
 using PictureTest = DocumentTest;
 
-std::string PicturePath(const char* name) { return std::string(VELLOR_PICTURE_FIXTURES "/") + name; }
+std::string PicturePath(const char* name) {
+  return std::string(VELLOR_PICTURE_FIXTURES "/") + name;
+}
 
-Bytes FirstHalf(const Bytes& bytes) { return Bytes(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)); }
+Bytes FirstHalf(const Bytes& bytes) {
+  return Bytes(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+}
 
 // A little-endian TIFF of one grey row `width` pixels wide, with its one strip of one byte.
 Bytes TiffOfWidth(uint32_t width) {
   Bytes tiff = {'I', 'I', 42, 0, 8, 0, 0, 0};
-  const uint16_t entries[][2] = {{256, 4}, {257, 4}, {258, 3}, {259, 3}, {262, 3}, {273, 4}, {277, 3}, {278, 4}, {279, 4}};
+  const uint16_t entries[][2] = {{256, 4}, {257, 4}, {258, 3}, {259, 3}, {262, 3},
+                                 {273, 4}, {277, 3}, {278, 4}, {279, 4}};
   const uint32_t values[] = {width, 1, 8, 1, 1, 8 + 2 + 9 * 12 + 4, 1, 1, 1};
   tiff.push_back(9);
   tiff.push_back(0);
@@ -70,10 +75,11 @@ TEST_F(PictureTest, LoadBitmapReadsThePictureTellsTheViewsAndRestartsTheCalibrat
   const TestFileDialogRecord& shown = TestDialogs::Instance().FileDialogs().at(0);
   EXPECT_TRUE(shown.open);
   EXPECT_EQ(shown.flags, OFN_HIDEREADONLY);
-  EXPECT_EQ(shown.filter,
-            "All pictures (*.BMP, *.DIB, *.PCX, *.PNG, *.JPG, *.GIF, *.TIF) "
-            "|*.bmp;*.dib;*.pcx;*.png;*.jpg;*.jpeg;*.jpe;*.gif;*.tif;*.tiff|"
-            "Bitmap files (*.BMP, *.DIB) |*.bmp;*.dib| PCX files (*.PCX) |*.pcx| All files (*.*) |*.*||");
+  EXPECT_EQ(
+      shown.filter,
+      "All pictures (*.BMP, *.DIB, *.PCX, *.PNG, *.JPG, *.GIF, *.TIF) "
+      "|*.bmp;*.dib;*.pcx;*.png;*.jpg;*.jpeg;*.jpe;*.gif;*.tif;*.tiff|"
+      "Bitmap files (*.BMP, *.DIB) |*.bmp;*.dib| PCX files (*.PCX) |*.pcx| All files (*.*) |*.*||");
   EXPECT_EQ(doc.m_bitmapPath, path.c_str());
   ASSERT_TRUE(doc.HasPicture());
   EXPECT_EQ(doc.m_bitmapWidth, 6);
@@ -105,14 +111,31 @@ TEST_F(PictureTest, FailedLoadsSayWhyInTheirOrder) {
   const std::vector<Case> cases = {
       // With no session opened yet, the second try is the bare file name.
       {"missing file", "gone.bmp", {}, {"gone.bmp was not found."}, true},
-      {"not a BMP", "text.bmp", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!', '!'},
-       {"Couldn't load DIB"}, false},
-      {"top-down picture", "top.bmp", BmpFile(topDown), {"DIB is too large", "Couldn't load DIB"}, false},
-      {"PNG cut short, by any name", "cut.bmp", FirstHalf(ReadFileBytes(PicturePath("sine.png"))),
-       {"Couldn't load DIB"}, false},
-      {"TIFF 2^31 pixels wide", "wide.tif", TiffOfWidth(0x80000000u), {"DIB is too large", "Couldn't load DIB"}, false},
-      {"unreadable PCX", "plot.PCX.bmp", Bytes(200, 0x0A),
-       {"Could not read PCX file.  Vellor supports only monochrome and 256 color PCX files.  Try converting to "
+      {"not a BMP",
+       "text.bmp",
+       Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!', '!'},
+       {"Couldn't load DIB"},
+       false},
+      {"top-down picture",
+       "top.bmp",
+       BmpFile(topDown),
+       {"DIB is too large", "Couldn't load DIB"},
+       false},
+      {"PNG cut short, by any name",
+       "cut.bmp",
+       FirstHalf(ReadFileBytes(PicturePath("sine.png"))),
+       {"Couldn't load DIB"},
+       false},
+      {"TIFF 2^31 pixels wide",
+       "wide.tif",
+       TiffOfWidth(0x80000000u),
+       {"DIB is too large", "Couldn't load DIB"},
+       false},
+      {"unreadable PCX",
+       "plot.PCX.bmp",
+       Bytes(200, 0x0A),
+       {"Could not read PCX file.  Vellor supports only monochrome and 256 color PCX files.  Try "
+        "converting to "
         "BMP format with Paintbrush or other conversion program",
         "Couldn't load DIB"},
        false},

@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-std::string PicturePath(const char* name) { return std::string(VELLOR_PICTURE_FIXTURES "/") + name; }
+std::string PicturePath(const char* name) {
+  return std::string(VELLOR_PICTURE_FIXTURES "/") + name;
+}
 
 double PixelX(double x) { return 80 + x / kTwoPi * 479; }
 double PixelY(double y) { return 339 - (y + 1.25) / 2.5 * 299; }
@@ -87,7 +89,8 @@ TEST_F(PlotDigitizingTest, OneClickTracesTheWholeSineInPngAndJpeg) {
       Load(doc, picture, InkRule::kCurveColour);
       // The curve ends on the frame, which the user erases.
       MaskFrame(doc);
-      ASSERT_TRUE(doc.TraceLine(static_cast<LONG>(PixelX(x)), static_cast<LONG>(PixelY(std::sin(x))) - 3));
+      ASSERT_TRUE(
+          doc.TraceLine(static_cast<LONG>(PixelX(x)), static_cast<LONG>(PixelY(std::sin(x))) - 3));
       const TraceQuality q = Measure(doc, kSine);
       EXPECT_GE(q.coverage, 0.95) << picture << " from x = " << x;
       EXPECT_LE(q.meanError, 1.0) << picture << " from x = " << x;
@@ -100,7 +103,8 @@ TEST_F(PlotDigitizingTest, WithEveryColourAsInkTheTraceLeavesTheCurve) {
   // What the curve rule is for: the grid lines and the frame pull the plain trace away.
   CMarqDoc doc;
   Load(doc, "sine.png", InkRule::kAnyColour);
-  ASSERT_TRUE(doc.TraceLine(static_cast<LONG>(PixelX(1)), static_cast<LONG>(PixelY(std::sin(1.0)))));
+  ASSERT_TRUE(
+      doc.TraceLine(static_cast<LONG>(PixelX(1)), static_cast<LONG>(PixelY(std::sin(1.0)))));
   EXPECT_GT(Measure(doc, kSine).maxError, 3.0);
 }
 
@@ -116,7 +120,8 @@ TEST_F(PlotDigitizingTest, CrossingCurvesOfTwoColoursTraceSeparately) {
     CMarqDoc doc;
     Load(doc, "crossing.png", InkRule::kCurveColour);
     MaskFrame(doc);
-    ASSERT_TRUE(doc.TraceLine(static_cast<LONG>(PixelX(c.clickX)), static_cast<LONG>(PixelY(c.curve(c.clickX)))));
+    ASSERT_TRUE(doc.TraceLine(static_cast<LONG>(PixelX(c.clickX)),
+                              static_cast<LONG>(PixelY(c.curve(c.clickX)))));
     const TraceQuality q = Measure(doc, c.curve);
     EXPECT_GE(q.coverage, 0.95) << c.name;
     EXPECT_LE(q.maxError, 3.0) << c.name;
@@ -134,17 +139,20 @@ TEST_F(PlotDigitizingTest, CentroidClicksOffAMarkerLandOnItsCentre) {
     InkRule rule;
     double within;
   };
-  for (const Case& c : {Case{250, InkRule::kCurveColour, 1.0}, Case{375, InkRule::kCurveColour, 1.0},
-                        Case{375, InkRule::kAnyColour, 1.5}}) {
+  for (const Case& c :
+       {Case{250, InkRule::kCurveColour, 1.0}, Case{375, InkRule::kCurveColour, 1.0},
+        Case{375, InkRule::kAnyColour, 1.5}}) {
     CMarqDoc doc;
     Load(doc, "markers.jpg", c.rule);
     const double x = c.sample * kTwoPi / 999;
     const double cx = PixelX(x), cy = PixelY(std::sin(x));
     for (const POINT offset : {POINT{3, 0}, POINT{-3, 0}, POINT{0, 3}, POINT{0, -3}}) {
-      POINT p{static_cast<LONG>(std::lround(cx)) + offset.x, static_cast<LONG>(std::lround(cy)) + offset.y};
+      POINT p{static_cast<LONG>(std::lround(cx)) + offset.x,
+              static_cast<LONG>(std::lround(cy)) + offset.y};
       ASSERT_GT(doc.SnapToCentroid(p), 0);
       EXPECT_LE(std::hypot(p.x - cx, p.y - cy), c.within)
-          << "marker " << c.sample << ", rule " << static_cast<int>(c.rule) << ", off " << offset.x << "," << offset.y;
+          << "marker " << c.sample << ", rule " << static_cast<int>(c.rule) << ", off " << offset.x
+          << "," << offset.y;
     }
   }
 }

@@ -61,7 +61,8 @@ TEST_F(SessionFileTest, SavedSessionComesBackWithEverythingItHeld) {
   doc.GetCurrentSet()->Add(DataPoint{7, 8, 9.0, 1e-10});
   doc.OnNewDataSet();
   doc.SetCurrentSet(1);
-  for (const POINT& p : std::vector<POINT>{{0, 0}, {8, 0}, {0, 6}, {8, 6}, {4, 2}}) doc.SetMaskPixel(p);
+  for (const POINT& p : std::vector<POINT>{{0, 0}, {8, 0}, {0, 6}, {8, 6}, {4, 2}})
+    doc.SetMaskPixel(p);
   const AxisCalibration saved = doc.m_calibration;
   const Bytes picture = BytesOfGlobal(doc.m_dib);
   const std::string path = PathOf("session.vlr");
@@ -107,8 +108,8 @@ TEST_F(SessionFileTest, SetsTakeTheNamesOfTheirPlacesAndTheCurrentOneIsFoundByIt
   } cases[] = {
       {{"Apples", "Pears"}, "Data Set 1", 0},
       {{"Data Set 2", "Data Set 1"}, "Data Set 2", 1},  // the stored name of set 1 does not count
-      {{"x", "y"}, "Pears", 1},                          // no match: the last set
-      {{"x", "y"}, "data set 1", 1},                     // names compare case-sensitively
+      {{"x", "y"}, "Pears", 1},                         // no match: the last set
+      {{"x", "y"}, "data set 1", 1},                    // names compare case-sensitively
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.current);
@@ -266,7 +267,8 @@ TEST_F(SessionFileTest, MaskRecordsOutsideThePictureAreSkipped) {
   ASSERT_EQ(bytes[0], 1);
   // Turn the one record into (4, 1), then add (-1, 0) and (1, 1).
   Put32(bytes, 2, 4);
-  const Bytes more = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  const Bytes more = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0, 0, 0,
+                      1,    0,    0,    0,    1, 0, 0, 0, 1, 0, 0, 0};
   bytes.insert(bytes.begin() + 14, more.begin(), more.end());
   bytes[0] = 3;
   const std::string path = PathOf("outside.vlr");
@@ -292,7 +294,8 @@ TEST_F(SessionFileTest, PictureFromAFileIsStoredByPathAndFoundAgainWhenItMovedBe
   const Bytes bytes = ReadFileBytes(session);
   const size_t magic = MagicOffset(bytes);
   ASSERT_EQ(bytes[magic + 136], original.size());
-  EXPECT_EQ(std::string(bytes.begin() + static_cast<std::ptrdiff_t>(magic + 137), bytes.end() - 11), original);
+  EXPECT_EQ(std::string(bytes.begin() + static_cast<std::ptrdiff_t>(magic + 137), bytes.end() - 11),
+            original);
 
   ASSERT_EQ(std::rename(original.c_str(), PathOf("work/scan.bmp").c_str()), 0);
   ASSERT_NE(m_template.OpenDocumentFile(session.c_str()), nullptr);
@@ -319,7 +322,8 @@ TEST_F(SessionFileTest, SessionNamingAFifoEndsWithTheCannotOpenMessage) {
   const std::string session = PathOf("s.vlr");
   ASSERT_TRUE(doc.DoSave(session.c_str()));
   EXPECT_EQ(m_template.OpenDocumentFile(session.c_str()), nullptr);
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Access to " + fifo + " was denied.", "Unexpected file format."}));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Access to " + fifo + " was denied.",
+                                                  "Unexpected file format."}));
   EXPECT_EQ(Doc().GetCurrentSet()->GetSize(), 0);
 
   // The moved-picture search still looks beside the session.
@@ -344,11 +348,16 @@ TEST_F(SessionFileTest, LinkedFileWithoutAPictureKeepsTheSessionAndSaysCouldntLo
     Bytes bytes;
     std::vector<std::string> messages;
   } cases[] = {
-      {"text", "scan.bmp", Bytes{'m', 'y', ' ', 'n', 'o', 't', 'e', 's', ' ', 'o', 'n', ' ', 't', 'h', 'e', '\n'},
+      {"text",
+       "scan.bmp",
+       Bytes{'m', 'y', ' ', 'n', 'o', 't', 'e', 's', ' ', 'o', 'n', ' ', 't', 'h', 'e', '\n'},
        {"Couldn't load DIB"}},
       {"top-down picture", "top.bmp", topDown, {"DIB is too large", "Couldn't load DIB"}},
-      {"unreadable PCX", "scan.pcx", Bytes(200, 0x0A),
-       {"Could not read PCX file.  Vellor supports only monochrome and 256 color PCX files.  Try converting to "
+      {"unreadable PCX",
+       "scan.pcx",
+       Bytes(200, 0x0A),
+       {"Could not read PCX file.  Vellor supports only monochrome and 256 color PCX files.  Try "
+        "converting to "
         "BMP format with Paintbrush or other conversion program",
         "Couldn't load DIB"}},
   };
@@ -371,7 +380,8 @@ TEST_F(SessionFileTest, LinkedFileWithoutAPictureKeepsTheSessionAndSaysCouldntLo
     EXPECT_FALSE(Boxes().back().owned);
     EXPECT_EQ(Boxes().back().icon(), MB_ICONINFORMATION);
     EXPECT_FALSE(Doc().HasPicture());
-    EXPECT_EQ(Values(Doc()), (std::vector<std::vector<std::pair<double, double>>>{{{3.0, 4.0}}, {{7.0, 8.0}}}));
+    EXPECT_EQ(Values(Doc()),
+              (std::vector<std::vector<std::pair<double, double>>>{{{3.0, 4.0}}, {{7.0, 8.0}}}));
     EXPECT_EQ(Doc().GetCurrentSetIndex(), 1);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Stored(Doc()), saved);

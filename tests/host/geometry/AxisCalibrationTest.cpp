@@ -103,7 +103,8 @@ TEST(AxisCalibration, LimitPixelOnTheOriginIsMovedThreePixels) {
 
 TEST(AxisCalibration, DirectionsFollowThePictureWithYUp) {
   // X limit 300 right of and 400 below the origin.
-  const AxisCalibration c = MakeCalibration({150, 100}, {450, 500}, {230, 40}, 2.0, -3.0, 17.0, 8.5);
+  const AxisCalibration c =
+      MakeCalibration({150, 100}, {450, 500}, {230, 40}, 2.0, -3.0, 17.0, 8.5);
   EXPECT_NEAR(c.m_cosX, 0.6, 1e-15);
   EXPECT_NEAR(c.m_sinX, -0.8, 1e-15);
   EXPECT_NEAR(c.m_cosY, 0.8, 1e-15);
@@ -213,19 +214,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FarPixelCase{"no X range", WithXLimitValue(0.0), 3.0, 2.5, 100 + kFar, 300},
         // 2^-12 units over the guard's 1e-6 instead of a zero determinant: 244140.625 pixels.
-        FarPixelCase{"no X range inside the limit", WithXLimitValue(0.0), 1.0 / 4096, 0.0, 100 + 244141, 300},
+        FarPixelCase{"no X range inside the limit", WithXLimitValue(0.0), 1.0 / 4096, 0.0,
+                     100 + 244141, 300},
         FarPixelCase{"no Y range", WithYLimitValue(0.0), 5.0, 2.5, 100, 300 - kFar},
         FarPixelCase{"parallel axes",
-                     MakeCalibration({100, 300}, {300, 300}, {400, 300}, 0.0, 0.0, 10.0, 5.0), 5.0, 2.5, 100,
-                     300 - kFar},
+                     MakeCalibration({100, 300}, {300, 300}, {400, 300}, 0.0, 0.0, 10.0, 5.0), 5.0,
+                     2.5, 100, 300 - kFar},
         FarPixelCase{"huge values", UprightCalibration(), 1e300, -1e300, 100 + kFar, 300 + kFar},
-        FarPixelCase{"just inside the limit", UprightCalibration(), kFar / 20.0 - 0.1, 0.0, 100 + kFar - 2,
-                     300},
+        FarPixelCase{"just inside the limit", UprightCalibration(), kFar / 20.0 - 0.1, 0.0,
+                     100 + kFar - 2, 300},
         FarPixelCase{"minus infinity", UprightCalibration(), -kInf, 0.0, 100 - kFar, 300 - kFar},
         FarPixelCase{"not a number", UprightCalibration(), kNaN, 0.0, 100 - kFar, 300 + kFar},
-        FarPixelCase{"log of zero", UprightCalibration(TRUE, 1.0, 100.0), 0.0, 0.0, 100 - kFar, 300 - kFar},
-        FarPixelCase{"log of a negative value", UprightCalibration(TRUE, 1.0, 100.0), -5.0, 0.0, 100 - kFar,
-                     300 + kFar},
+        FarPixelCase{"log of zero", UprightCalibration(TRUE, 1.0, 100.0), 0.0, 0.0, 100 - kFar,
+                     300 - kFar},
+        FarPixelCase{"log of a negative value", UprightCalibration(TRUE, 1.0, 100.0), -5.0, 0.0,
+                     100 - kFar, 300 + kFar},
         FarPixelCase{"log axis with zero reference", UprightCalibration(TRUE, 0.0, 100.0), 5.0, 2.5,
                      100 - kFar, 300 + kFar}),
     CaseName<FarPixelCase>);
@@ -281,11 +284,14 @@ TEST_P(SkewedAxes, PixelsComeBackWithinOnePixel) {
 INSTANTIATE_TEST_SUITE_P(
     AxisCalibration, SkewedAxes,
     testing::Values(
-        SkewedCase{"rotated", MakeCalibration({150, 100}, {450, 500}, {230, 40}, 2.0, -3.0, 17.0, 8.5), true},
-        SkewedCase{"skewed", MakeCalibration({80, 400}, {520, 310}, {130, 30}, 0.5, 100.0, 12.25, 900.0),
+        SkewedCase{"rotated",
+                   MakeCalibration({150, 100}, {450, 500}, {230, 40}, 2.0, -3.0, 17.0, 8.5), true},
+        SkewedCase{"skewed",
+                   MakeCalibration({80, 400}, {520, 310}, {130, 30}, 0.5, 100.0, 12.25, 900.0),
                    true},
         SkewedCase{"skewed logarithmic",
-                   MakeCalibration({60, 420}, {610, 440}, {20, 25}, 1.0, 0.01, 1000.0, 100.0, TRUE, TRUE),
+                   MakeCalibration({60, 420}, {610, 440}, {20, 25}, 1.0, 0.01, 1000.0, 100.0, TRUE,
+                                   TRUE),
                    false}),
     CaseName<SkewedCase>);
 

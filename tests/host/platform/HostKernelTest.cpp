@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "tests/support/MulDivCases.h"
 
 TEST(MulDiv, RoundsHalfAwayFromZeroAndRefusesWhatCannotBeAnswered) {
@@ -23,9 +23,9 @@ TEST(GlobalMemory, ZeroFilledMovableBlockLocksAndCounts) {
   for (int i = 0; i < 64; ++i) EXPECT_EQ(bytes[i], 0) << i;
   bytes[63] = 0xAB;
   EXPECT_EQ(GlobalLock(block), bytes);
-  EXPECT_TRUE(GlobalUnlock(block));    // still locked once
-  EXPECT_FALSE(GlobalUnlock(block));   // now unlocked
-  EXPECT_FALSE(GlobalUnlock(block));   // nothing more to unlock
+  EXPECT_TRUE(GlobalUnlock(block));   // still locked once
+  EXPECT_FALSE(GlobalUnlock(block));  // now unlocked
+  EXPECT_FALSE(GlobalUnlock(block));  // nothing more to unlock
 
   // Growing keeps the bytes and zero-fills the rest; a locked block cannot move.
   GlobalLock(block);

@@ -15,7 +15,9 @@
 
 namespace {
 
-std::string PicturePath(const char* name) { return std::string(VELLOR_PICTURE_FIXTURES "/") + name; }
+std::string PicturePath(const char* name) {
+  return std::string(VELLOR_PICTURE_FIXTURES "/") + name;
+}
 std::string RasterPath(const char* name) { return std::string(VELLOR_RASTER_FIXTURES "/") + name; }
 
 Bytes FileBytes(const std::string& path) {
@@ -28,7 +30,8 @@ struct Packed {
   DibLayout layout;
   SourceColor At(int x, int y) const {
     const uint32_t stride = DibRowStride(layout.width, 8);
-    const BYTE index = dib[layout.bitsOffset + static_cast<size_t>(layout.height - 1 - y) * stride + x];
+    const BYTE index =
+        dib[layout.bitsOffset + static_cast<size_t>(layout.height - 1 - y) * stride + x];
     const BYTE* quad = dib.data() + layout.headerSize + 4 * index;
     return {quad[2], quad[1], quad[0]};
   }
@@ -36,7 +39,8 @@ struct Packed {
 
 DecodeVerdict Load(const Bytes& file, Packed& packed) {
   DecodeVerdict verdict = DecodeVerdict::kFailed;
-  OwnedGlobal block(ReadPictureBytes(file.data(), file.size(), SniffPictureFormat(file.data(), file.size()), verdict));
+  OwnedGlobal block(ReadPictureBytes(file.data(), file.size(),
+                                     SniffPictureFormat(file.data(), file.size()), verdict));
   if (block) {
     packed.dib = block.Contents();
     EXPECT_TRUE(DescribeDib(packed.dib.data(), packed.dib.size(), packed.layout));
@@ -61,10 +65,12 @@ TEST(PictureFormatsTest, LosslessPicturesKeepExactlyTheirColours) {
   };
   for (const Exact& c : cases) {
     const bool inRaster = std::string(c.source) != "greys.ppm";
-    const SourcePicture source = ReadNetpbmText(inRaster ? RasterPath(c.source) : PicturePath(c.source));
+    const SourcePicture source =
+        ReadNetpbmText(inRaster ? RasterPath(c.source) : PicturePath(c.source));
     const SourcePicture alpha = c.alpha ? ReadNetpbmText(PicturePath(c.alpha)) : SourcePicture();
     Packed packed;
-    ASSERT_EQ(Load(FileBytes(PicturePath(c.picture)), packed), DecodeVerdict::kDecoded) << c.picture;
+    ASSERT_EQ(Load(FileBytes(PicturePath(c.picture)), packed), DecodeVerdict::kDecoded)
+        << c.picture;
     EXPECT_EQ(packed.layout.width, source.width) << c.picture;
     EXPECT_EQ(packed.layout.height, source.height) << c.picture;
     EXPECT_EQ(packed.layout.bitCount, 8) << c.picture;
@@ -76,7 +82,9 @@ TEST(PictureFormatsTest, LosslessPicturesKeepExactlyTheirColours) {
         SourceColor expected = source.At(x, y);
         if (c.alpha) {
           const int a = alpha.At(x, y).red;
-          auto over = [a](int v) { return static_cast<uint8_t>((v * a + 255 * (255 - a) + 127) / 255); };
+          auto over = [a](int v) {
+            return static_cast<uint8_t>((v * a + 255 * (255 - a) + 127) / 255);
+          };
           expected = {over(expected.red), over(expected.green), over(expected.blue)};
         }
         EXPECT_EQ(packed.At(x, y), expected) << c.picture << " at " << x << "," << y;
@@ -91,18 +99,22 @@ TEST(PictureFormatsTest, TrueColourAndLossyPicturesAreReducedToPaperAndInk) {
     const char* source;
     int tolerance;  // per channel, for the ink
   };
-  const Reduced cases[] = {{"rgb.png", "ramp.ppm", 16}, {"q95.jpg", "blocks.ppm", 40}, {"q75.jpg", "blocks.ppm", 48}};
+  const Reduced cases[] = {
+      {"rgb.png", "ramp.ppm", 16}, {"q95.jpg", "blocks.ppm", 40}, {"q75.jpg", "blocks.ppm", 48}};
   for (const Reduced& c : cases) {
     const SourcePicture source = ReadNetpbmText(PicturePath(c.source));
     Packed packed;
-    ASSERT_EQ(Load(FileBytes(PicturePath(c.picture)), packed), DecodeVerdict::kDecoded) << c.picture;
+    ASSERT_EQ(Load(FileBytes(PicturePath(c.picture)), packed), DecodeVerdict::kDecoded)
+        << c.picture;
     EXPECT_EQ(packed.layout.width, source.width);
     EXPECT_EQ(packed.layout.height, source.height);
     EXPECT_LE(packed.layout.colorCount, 256);
     // Away from the block edges JPEG keeps the colour; the white block is paper, entry 0.
     for (int y = 0; y < source.height; ++y) {
       for (int x = 0; x < source.width; ++x) {
-        if (std::string(c.source) == "blocks.ppm" && (x % 24 < 4 || x % 24 > 19 || y % 16 < 4 || y % 16 > 11)) continue;
+        if (std::string(c.source) == "blocks.ppm" &&
+            (x % 24 < 4 || x % 24 > 19 || y % 16 < 4 || y % 16 > 11))
+          continue;
         const SourceColor want = source.At(x, y), got = packed.At(x, y);
         const BYTE* paper = packed.dib.data() + packed.layout.headerSize;
         const int dr = want.red - paper[2], dg = want.green - paper[1], db = want.blue - paper[0];
@@ -110,20 +122,25 @@ TEST(PictureFormatsTest, TrueColourAndLossyPicturesAreReducedToPaperAndInk) {
         // judged by cells of 8 levels a channel, so the border is 12 wide.
         const int distance = dr * dr + dg * dg + db * db;
         if (distance <= (kPaperDistance - 12) * (kPaperDistance - 12)) {
-          EXPECT_EQ(got, (SourceColor{paper[2], paper[1], paper[0]})) << c.picture << " at " << x << "," << y;
+          EXPECT_EQ(got, (SourceColor{paper[2], paper[1], paper[0]}))
+              << c.picture << " at " << x << "," << y;
           continue;
         }
         if (distance <= (kPaperDistance + 12) * (kPaperDistance + 12)) continue;
-        EXPECT_LE(std::abs(want.red - got.red), c.tolerance) << c.picture << " at " << x << "," << y;
-        EXPECT_LE(std::abs(want.green - got.green), c.tolerance) << c.picture << " at " << x << "," << y;
-        EXPECT_LE(std::abs(want.blue - got.blue), c.tolerance) << c.picture << " at " << x << "," << y;
+        EXPECT_LE(std::abs(want.red - got.red), c.tolerance)
+            << c.picture << " at " << x << "," << y;
+        EXPECT_LE(std::abs(want.green - got.green), c.tolerance)
+            << c.picture << " at " << x << "," << y;
+        EXPECT_LE(std::abs(want.blue - got.blue), c.tolerance)
+            << c.picture << " at " << x << "," << y;
       }
     }
   }
   Packed jpeg;
   ASSERT_EQ(Load(FileBytes(PicturePath("q75.jpg")), jpeg), DecodeVerdict::kDecoded);
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 24; ++x) EXPECT_EQ(jpeg.dib[jpeg.layout.bitsOffset + (31 - y) * 48 + x], 0) << x << "," << y;
+    for (int x = 0; x < 24; ++x)
+      EXPECT_EQ(jpeg.dib[jpeg.layout.bitsOffset + (31 - y) * 48 + x], 0) << x << "," << y;
 }
 
 // A PNG of one IHDR chunk with the given size, one IDAT chunk of `idat` and IEND (CRCs are
@@ -140,10 +157,18 @@ TEST(PictureFormatsTest, CutShortBombsAndGiantSidesDoNotLoad) {
   };
   Bytes tiffWide = FileBytes(PicturePath("plain.tif"));
   const Case cases[] = {
-      {"PNG cut in its pixels", Bytes(png.begin(), png.begin() + static_cast<long>(png.size() / 2)), DecodeVerdict::kFailed},
+      {"PNG cut in its pixels", Bytes(png.begin(), png.begin() + static_cast<long>(png.size() / 2)),
+       DecodeVerdict::kFailed},
       {"PNG cut in its header", Bytes(png.begin(), png.begin() + 20), DecodeVerdict::kFailed},
-      {"JPEG cut short", [] { Bytes b = FileBytes(PicturePath("sine.jpg")); b.resize(b.size() / 2); return b; }(), DecodeVerdict::kFailed},
-      {"PNG of 60000 x 60000 from 100 bytes", PngWith(60000, 60000, Bytes(60, 0)), DecodeVerdict::kFailed},
+      {"JPEG cut short",
+       [] {
+         Bytes b = FileBytes(PicturePath("sine.jpg"));
+         b.resize(b.size() / 2);
+         return b;
+       }(),
+       DecodeVerdict::kFailed},
+      {"PNG of 60000 x 60000 from 100 bytes", PngWith(60000, 60000, Bytes(60, 0)),
+       DecodeVerdict::kFailed},
   };
   for (const Case& c : cases) EXPECT_EQ(Load(c.file, packed), c.verdict) << c.name;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/win32_base.h"
+#include "platform/common/Win32Base.h"
 #include "tests/support/TestDib.h"
 
 using Bytes = std::vector<BYTE>;
@@ -66,7 +66,9 @@ inline Bytes ColorTable(int count, int entrySize) {
 }
 
 // A BMP file: the 14-byte file header (bits offset as given) and the packed DIB.
-inline Bytes BmpFile(const Bytes& dib, uint32_t bitsOffset = 0) { return TestBmpFile(dib, bitsOffset); }
+inline Bytes BmpFile(const Bytes& dib, uint32_t bitsOffset = 0) {
+  return TestBmpFile(dib, bitsOffset);
+}
 
 // A global block that frees itself; holds exactly the given bytes.
 class OwnedGlobal {

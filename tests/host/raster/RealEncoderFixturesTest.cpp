@@ -119,24 +119,23 @@ TEST_P(RealEncoderFixtureTest, LoadsWithTheEncodersSizeColoursAndPixels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Encoders, RealEncoderFixtureTest,
-                         ::testing::Values(Fixture{"mono1.bmp", "mono.pbm", 1, 2, BI_RGB, true},
-                                           Fixture{"pal4.bmp", "small.ppm", 4, 16, BI_RGB, true},
-                                           Fixture{"pal8.bmp", "colors.ppm", 8, 256, BI_RGB, true},
-                                           Fixture{"pal8v5.bmp", "colors.ppm", 8, 256, BI_RGB,
-                                                   true},
-                                           Fixture{"rle8.bmp", "colors.ppm", 8, 256, BI_RLE8, true},
-                                           Fixture{"core4.bmp", "small.ppm", 4, 16, BI_RGB, false},
-                                           Fixture{"rgb24.bmp", "small.ppm", 24, 0, BI_RGB, true},
-                                           Fixture{"mono.pcx", "mono.pbm", 1, 2, BI_RGB, true},
-                                           Fixture{"colors8.pcx", "colors.ppm", 8, 256, BI_RGB,
-                                                   true}),
-                         [](const ::testing::TestParamInfo<Fixture>& info) {
-                           std::string name;
-                           for (const char* p = info.param.picture; *p; ++p)
-                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Encoders, RealEncoderFixtureTest,
+    ::testing::Values(Fixture{"mono1.bmp", "mono.pbm", 1, 2, BI_RGB, true},
+                      Fixture{"pal4.bmp", "small.ppm", 4, 16, BI_RGB, true},
+                      Fixture{"pal8.bmp", "colors.ppm", 8, 256, BI_RGB, true},
+                      Fixture{"pal8v5.bmp", "colors.ppm", 8, 256, BI_RGB, true},
+                      Fixture{"rle8.bmp", "colors.ppm", 8, 256, BI_RLE8, true},
+                      Fixture{"core4.bmp", "small.ppm", 4, 16, BI_RGB, false},
+                      Fixture{"rgb24.bmp", "small.ppm", 24, 0, BI_RGB, true},
+                      Fixture{"mono.pcx", "mono.pbm", 1, 2, BI_RGB, true},
+                      Fixture{"colors8.pcx", "colors.ppm", 8, 256, BI_RGB, true}),
+    [](const ::testing::TestParamInfo<Fixture>& info) {
+      std::string name;
+      for (const char* p = info.param.picture; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+      return name;
+    });
 
 TEST(RealEncoderRefusalTest, TopDownBitmapIsTooLargeAndFourPlanePcxIsNotRead) {
   OwnedGlobal topDown(ReadPicture(FixturePath("topdown8.bmp")));

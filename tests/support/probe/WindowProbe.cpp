@@ -23,8 +23,10 @@ namespace {
 std::string Escaped(const char* text) {
   std::string out;
   for (const char* c = text; *c; ++c) {
-    if (*c == '\t') out += "\\t";
-    else out += *c;
+    if (*c == '\t')
+      out += "\\t";
+    else
+      out += *c;
   }
   return out;
 }
@@ -64,7 +66,8 @@ void ReportToolBar(FILE* out, HWND frame) {
   const int count = static_cast<int>(::SendMessageA(toolBar, TB_BUTTONCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) {
     TBBUTTON button = {};
-    ::SendMessageA(toolBar, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+    ::SendMessageA(toolBar, TB_GETBUTTON, static_cast<WPARAM>(i),
+                   reinterpret_cast<LPARAM>(&button));
     const bool separator = (button.fsStyle & TBSTYLE_SEP) != 0;
     std::string tip;
     if (!separator) {
@@ -72,12 +75,13 @@ void ReportToolBar(FILE* out, HWND frame) {
       request.hdr.hwndFrom = tips;
       request.hdr.idFrom = static_cast<UINT_PTR>(button.idCommand);
       request.hdr.code = TTN_GETDISPINFOA;
-      ::SendMessageA(frame, WM_NOTIFY, static_cast<WPARAM>(button.idCommand), reinterpret_cast<LPARAM>(&request));
+      ::SendMessageA(frame, WM_NOTIFY, static_cast<WPARAM>(button.idCommand),
+                     reinterpret_cast<LPARAM>(&request));
       if (request.lpszText && !IS_INTRESOURCE(request.lpszText)) tip = request.lpszText;
     }
     std::fprintf(out, "button|%d|%d|%d|%d|%s\n", i, separator ? 0 : button.idCommand,
-                 (button.fsState & TBSTATE_ENABLED) ? 1 : 0, (button.fsState & TBSTATE_CHECKED) ? 1 : 0,
-                 Escaped(tip.c_str()).c_str());
+                 (button.fsState & TBSTATE_ENABLED) ? 1 : 0,
+                 (button.fsState & TBSTATE_CHECKED) ? 1 : 0, Escaped(tip.c_str()).c_str());
   }
 }
 
@@ -85,7 +89,8 @@ void ReportStatusBar(FILE* out, HWND frame) {
   HWND status = ::GetDlgItem(frame, 0xE801);
   if (!status) return;
   int edges[32] = {};
-  const int parts = static_cast<int>(::SendMessageA(status, SB_GETPARTS, 32, reinterpret_cast<LPARAM>(edges)));
+  const int parts =
+      static_cast<int>(::SendMessageA(status, SB_GETPARTS, 32, reinterpret_cast<LPARAM>(edges)));
   for (int i = 0; i < parts; ++i) {
     char text[256] = {};
     ::SendMessageA(status, SB_GETTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
@@ -139,7 +144,8 @@ extern "C" __declspec(dllexport) DWORD WINAPI WatchProgressWindows(void* paramet
   g_progressWindows = 0;
   g_abortProgress = request->abort != 0;
   HMODULE self = nullptr;
-  ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+  ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        reinterpret_cast<LPCSTR>(&AfterWindowProcedure), &self);
   g_progressHook = ::SetWindowsHookExA(WH_CALLWNDPROCRET, &AfterWindowProcedure, self,
                                        ::GetWindowThreadProcessId(frame, nullptr));

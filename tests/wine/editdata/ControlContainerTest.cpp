@@ -13,7 +13,7 @@
 #include "platform/classlib/windows/COleControlSite.h"
 #include "platform/classlib/windows/DispatchCall.h"
 #include "tests/wine/editdata/RecordingControl.h"
-#include "tests/wine/editdata/container_test_resources.h"
+#include "tests/wine/editdata/ContainerTestResources.h"
 #include "tests/wine/shell/ModalScript.h"
 #include "vellor/shell/Czelctl.h"
 
@@ -33,9 +33,7 @@ class CountingDialog : public CDialog {
 
 class ControlContainerTest : public HostingTest {
  protected:
-  void SetUp() override {
-    HostingTest::SetUp();
-  }
+  void SetUp() override { HostingTest::SetUp(); }
 };
 
 TEST_F(ControlContainerTest, ADialogWhoseControlCannotBeMadeDoesNotOpen) {
@@ -100,13 +98,15 @@ TEST_F(ControlContainerTest, GridNamedInATemplateIsLoadedFromItsRecordPlacedAndR
 }
 
 TEST_F(ControlContainerTest, WrapperMakesItsOwnGridInAWindow) {
-  HWND parent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  HWND parent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                  nullptr, nullptr);
   ASSERT_NE(parent, nullptr);
   CWnd parentWnd;
   parentWnd.Attach(parent);
   {
     Czelctl grid;
-    ASSERT_TRUE(grid.Create("grid", WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{5, 6, 105, 86}, &parentWnd, 77));
+    ASSERT_TRUE(grid.Create("grid", WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{5, 6, 105, 86},
+                            &parentWnd, 77));
     EXPECT_EQ(::GetParent(grid.m_hWnd), parent);
     EXPECT_EQ(::GetDlgCtrlID(grid.m_hWnd), 77);
     RECT placed = {};

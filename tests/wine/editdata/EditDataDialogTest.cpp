@@ -46,12 +46,14 @@ class EditDataDialogTest : public HostingTest {
   }
   static Values ValuesOf(const CDataSet& set) {
     Values values;
-    for (int i = 0; i < set.GetSize(); ++i) values.push_back({set.GetAt(i).m_valueX, set.GetAt(i).m_valueY});
+    for (int i = 0; i < set.GetSize(); ++i)
+      values.push_back({set.GetAt(i).m_valueX, set.GetAt(i).m_valueY});
     return values;
   }
   static Pixels2 PixelsOf(const CDataSet& set) {
     Pixels2 pixels;
-    for (int i = 0; i < set.GetSize(); ++i) pixels.push_back({set.GetAt(i).m_pixelX, set.GetAt(i).m_pixelY});
+    for (int i = 0; i < set.GetSize(); ++i)
+      pixels.push_back({set.GetAt(i).m_pixelX, set.GetAt(i).m_pixelY});
     return pixels;
   }
 
@@ -60,7 +62,8 @@ class EditDataDialogTest : public HostingTest {
     COleControlSite* site = CControlContainer::SiteOfWindow(Grid(dialog));
     return site ? site->GetDispatch() : nullptr;
   }
-  static VARIANT GridGet(HWND dialog, DISPID member, std::initializer_list<VARIANT> arguments, VARTYPE type) {
+  static VARIANT GridGet(HWND dialog, DISPID member, std::initializer_list<VARIANT> arguments,
+                         VARTYPE type) {
     VARIANT result;
     InvokeDispatch(GridDispatch(dialog), member, DISPATCH_PROPERTYGET, arguments, &result, type);
     return result;
@@ -88,18 +91,22 @@ class EditDataDialogTest : public HostingTest {
   static void Type(const char* text) {
     const HWND focus = ::GetFocus();
     ::SendMessageA(focus, EM_SETSEL, 0, -1);
-    for (const char* c = text; *c; ++c) ::PostMessageA(focus, WM_CHAR, static_cast<unsigned char>(*c), 1);
+    for (const char* c = text; *c; ++c)
+      ::PostMessageA(focus, WM_CHAR, static_cast<unsigned char>(*c), 1);
   }
   static void PressKey(WPARAM key) {
     const HWND focus = ::GetFocus();
     ::PostMessageA(focus, WM_KEYDOWN, key, 1);
     ::PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
   }
-  static void Press(HWND dialog, int id) { ::SendMessageA(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+  static void Press(HWND dialog, int id) {
+    ::SendMessageA(::GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+  }
   static void ChooseDataSet(HWND dialog, int index) {
     const HWND list = ::GetDlgItem(dialog, IDC_DATA_SET);
     ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_DATA_SET, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_DATA_SET, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
   }
   static std::vector<char> ClipboardText() {
     std::vector<char> bytes;
@@ -154,7 +161,8 @@ TEST_F(EditDataDialogTest, ColumnWidthLeavesATenthOfTheGridFree) {
     int clientWidth;
     int columnWidth;
   } cases[] = {{212, 96}, {0, 0}, {19, 9}, {20, 9}, {235, 106}};
-  for (const auto& c : cases) EXPECT_EQ(EditDataColumnWidth(c.clientWidth), c.columnWidth) << c.clientWidth;
+  for (const auto& c : cases)
+    EXPECT_EQ(EditDataColumnWidth(c.clientWidth), c.columnWidth) << c.clientWidth;
 }
 
 TEST_F(EditDataDialogTest, EnterAndTabInTheGridsEditBoxCommitTheCellNotTheDialog) {
@@ -274,7 +282,8 @@ TEST_F(EditDataDialogTest, SwitchingSetsWritesTheFirstBackAndCancelKeepsThatAndT
   EXPECT_EQ(shownOfSecond, 5.0);
   EXPECT_EQ(m_doc.GetCurrentSet(), first);
   EXPECT_EQ(ValuesOf(*first), (Values{{2.0, 2.0}}));
-  EXPECT_EQ(PixelsOf(*first), (Pixels2{{140, 220}})) << "a set written back is drawn where its values are";
+  EXPECT_EQ(PixelsOf(*first), (Pixels2{{140, 220}}))
+      << "a set written back is drawn where its values are";
   EXPECT_EQ(ValuesOf(*second), (Values{{5.0, 4.0}}));
   EXPECT_EQ(PixelsOf(*second), (Pixels2{{-1, -1}})) << "the set shown last was not written";
 }

@@ -27,8 +27,8 @@ TEST(EditDataResource, TemplateHoldsTheControlsInTabOrder) {
   EXPECT_EQ(layout.pointSize, 8);
   EXPECT_EQ(layout.cx, 244);
   EXPECT_EQ(layout.cy, 269);
-  EXPECT_EQ(layout.style, static_cast<uint32_t>(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME |
-                                                DS_SETFONT));
+  EXPECT_EQ(layout.style, static_cast<uint32_t>(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU |
+                                                DS_MODALFRAME | DS_SETFONT));
   const struct {
     int id;
     uint16_t atom;  // 0x80 button, 0x82 static, 0x85 combo box; 0 for the grid by class name
@@ -67,8 +67,8 @@ TEST(EditDataResource, TemplateHoldsTheControlsInTabOrder) {
 TEST(EditDataResource, GridRecordLoadsTwoColumnsOfWidthSixtyFromTheStream) {
   const std::vector<uint8_t> bytes = OwnResource(IDD_EDIT_DATA, MAKEINTRESOURCEA(240));
   const std::vector<uint8_t> expected = {
-      0x72, 0x00, 0x76, 0x03, 0x1A, 0x00, 0x00, 0x00,                          // control 114, 0x0376, 26
-      0x00, 0x00, 0x00, 0x00,                                                  // the length field
+      0x72, 0x00, 0x76, 0x03, 0x1A, 0x00, 0x00, 0x00,  // control 114, 0x0376, 26
+      0x00, 0x00, 0x00, 0x00,                          // the length field
       0x00, 0x02, 0x00, 0x00, 0xE9, 0x15, 0x00, 0x00, 0x4F, 0x28, 0x00, 0x00,  // version, extent
       0x03, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 0x3C, 0x00,              // colcount, colwidth
       0x00, 0x00};                                                             // end of the list

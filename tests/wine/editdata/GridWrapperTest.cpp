@@ -26,9 +26,7 @@ class GridWrapperTest : public HostingTest {
     InvokeDispatch(attached, 1, DISPATCH_PROPERTYPUT, {VariantOfInt32(2)});
     m_dispatch = attached;
   }
-  void TearDown() override {
-    m_grid.AttachDispatch(nullptr);
-  }
+  void TearDown() override { m_grid.AttachDispatch(nullptr); }
 
   short Colwidth() {
     VARIANT result;

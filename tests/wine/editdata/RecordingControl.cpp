@@ -2,7 +2,8 @@
 
 #include <ocidl.h>
 
-const CLSID CLSID_RecordingControl = {0xB5C1E2A0, 0x4F3D, 0x4E6B, {0x9A, 0x7C, 0x1D, 0x2E, 0x3F, 0x40, 0x51, 0x62}};
+const CLSID CLSID_RecordingControl = {
+    0xB5C1E2A0, 0x4F3D, 0x4E6B, {0x9A, 0x7C, 0x1D, 0x2E, 0x3F, 0x40, 0x51, 0x62}};
 
 RecordingControlLog& ControlLog() {
   static RecordingControlLog log;
@@ -21,7 +22,10 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
   return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
-class Control : public IOleObject, public IOleInPlaceObject, public IOleInPlaceActiveObject, public IPersistStreamInit {
+class Control : public IOleObject,
+                public IOleInPlaceObject,
+                public IOleInPlaceActiveObject,
+                public IPersistStreamInit {
  public:
   Control() { ++ControlLog().live; }
 
@@ -78,10 +82,12 @@ class Control : public IOleObject, public IOleInPlaceObject, public IOleInPlaceA
   STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
   STDMETHODIMP InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
   STDMETHODIMP GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
-  STDMETHODIMP DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent, LPCRECT rect) override {
+  STDMETHODIMP DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent,
+                      LPCRECT rect) override {
     if (verb != OLEIVERB_INPLACEACTIVATE || !site || m_inPlaceSite) return E_NOTIMPL;
     if (ControlLog().failActivation) return E_FAIL;
-    if (FAILED(site->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&m_inPlaceSite)))) return E_FAIL;
+    if (FAILED(site->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&m_inPlaceSite))))
+      return E_FAIL;
     if (m_inPlaceSite->CanInPlaceActivate() != S_OK) return E_FAIL;
     m_inPlaceSite->OnInPlaceActivate();
     IOleInPlaceFrame* frame = nullptr;
@@ -91,7 +97,8 @@ class Control : public IOleObject, public IOleInPlaceObject, public IOleInPlaceA
     info.cb = sizeof(info);
     HWND siteWindow = nullptr;
     m_inPlaceSite->GetWindow(&siteWindow);
-    if (FAILED(m_inPlaceSite->GetWindowContext(&frame, &document, &position, &clip, &info))) return E_FAIL;
+    if (FAILED(m_inPlaceSite->GetWindowContext(&frame, &document, &position, &clip, &info)))
+      return E_FAIL;
     if (frame) {
       frame->SetActiveObject(static_cast<IOleInPlaceActiveObject*>(this), L"control");
       frame->Release();
@@ -100,12 +107,13 @@ class Control : public IOleObject, public IOleInPlaceObject, public IOleInPlaceA
     RecordingControlLog& log = ControlLog();
     log.activatedAt = *rect;
     log.parent = parent;
-    m_window = ::CreateWindowExA(0, kWindowClass, "", WS_CHILD | WS_VISIBLE, position.left, position.top,
-                                 position.right - position.left, position.bottom - position.top, siteWindow,
-                                 nullptr, nullptr, nullptr);
+    m_window =
+        ::CreateWindowExA(0, kWindowClass, "", WS_CHILD | WS_VISIBLE, position.left, position.top,
+                          position.right - position.left, position.bottom - position.top,
+                          siteWindow, nullptr, nullptr, nullptr);
     log.window = m_window;
-    log.edit = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 2, 2, 60, 20, m_window,
-                                 nullptr, nullptr, nullptr);
+    log.edit = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 2, 2, 60, 20,
+                                 m_window, nullptr, nullptr, nullptr);
     return m_window ? S_OK : E_FAIL;
   }
   STDMETHODIMP EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
@@ -222,8 +230,8 @@ RecordingControlClass::RecordingControlClass() {
   windowClass.hInstance = ::GetModuleHandleA(nullptr);
   windowClass.lpszClassName = kWindowClass;
   ::RegisterClassA(&windowClass);
-  if (FAILED(::CoRegisterClassObject(CLSID_RecordingControl, &g_factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                                     &m_cookie)))
+  if (FAILED(::CoRegisterClassObject(CLSID_RecordingControl, &g_factory, CLSCTX_INPROC_SERVER,
+                                     REGCLS_MULTIPLEUSE, &m_cookie)))
     m_cookie = 0;
 }
 

@@ -61,7 +61,8 @@ ConvertedDib Read(HGLOBAL block) {
 COLORREF ColourOf(const RGBQUAD& entry) { return RGB(entry.rgbRed, entry.rgbGreen, entry.rgbBlue); }
 
 // Every pixel, read through the colour table, is the colour painted there (rows bottom-up).
-void ExpectPixels(const ConvertedDib& dib, int width, int height, const std::vector<COLORREF>& painted) {
+void ExpectPixels(const ConvertedDib& dib, int width, int height,
+                  const std::vector<COLORREF>& painted) {
   const int stride = ((8 * width + 31) / 32) * 4;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
@@ -108,7 +109,8 @@ TEST(DibFromDdb, WithoutPaletteTheDefaultPaletteIsTheColourTable) {
   ExpectHeader(dib, width, height, count);
   ASSERT_EQ(dib.table.size(), count);
   for (WORD k = 0; k < count; ++k) {
-    EXPECT_EQ(ColourOf(dib.table[k]), RGB(entries[k].peRed, entries[k].peGreen, entries[k].peBlue)) << k;
+    EXPECT_EQ(ColourOf(dib.table[k]), RGB(entries[k].peRed, entries[k].peGreen, entries[k].peBlue))
+        << k;
     EXPECT_EQ(dib.table[k].rgbReserved, 0);
   }
   ExpectPixels(dib, width, height, painted);

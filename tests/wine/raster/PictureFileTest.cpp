@@ -19,12 +19,13 @@ std::string TemporaryFolder() {
 
 TEST(PictureFileTest, OnlyDiskFilesOpen) {
   const std::string pipeName = "\\\\.\\pipe\\vellor-picture-file-test";
-  HANDLE pipe = CreateNamedPipeA(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 4096, 4096, 0,
-                                 nullptr);
+  HANDLE pipe = CreateNamedPipeA(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 4096,
+                                 4096, 0, nullptr);
   ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
   const std::string folder = TemporaryFolder();
   const std::string plain = folder + "vellor-picture-file-test.bmp";
-  HANDLE file = CreateFileA(plain.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileA(plain.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   DWORD written = 0;
   WriteFile(file, "BM", 2, &written, nullptr);
@@ -34,7 +35,10 @@ TEST(PictureFileTest, OnlyDiskFilesOpen) {
     std::string path;
     bool opens;
   } cases[] = {
-      {pipeName, false}, {"NUL", false}, {folder, false}, {plain, true},
+      {pipeName, false},
+      {"NUL", false},
+      {folder, false},
+      {plain, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -13,7 +13,7 @@
 #include "platform/classlib/windows/CStatusBar.h"
 #include "platform/classlib/windows/CToolBar.h"
 #include "tests/wine/shell/TestApplication.h"
-#include "tests/wine/shell/shell_test_resources.h"
+#include "tests/wine/shell/ShellTestResources.h"
 
 namespace {
 
@@ -49,8 +49,10 @@ class BarsFrame : public CFrameWnd {
   BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override {
     (void)cs;
     return m_splitter.CreateStatic(this, 1, 2) &&
-           m_splitter.CreateView(0, 0, [] { return new PlainView; }, SIZE{100, 100}, context) &&
-           m_splitter.CreateView(0, 1, [] { return new ScrollingView; }, SIZE{100, 100}, context);
+           m_splitter.CreateView(
+               0, 0, [] { return new PlainView; }, SIZE{100, 100}, context) &&
+           m_splitter.CreateView(
+               0, 1, [] { return new ScrollingView; }, SIZE{100, 100}, context);
   }
 };
 
@@ -101,7 +103,8 @@ TEST_F(BarsAndPanes, ToolBarDocksOnEverySideAndThePanesTakeTheRest) {
 
   // A drag from the bar's empty end to the right edge docks it there.
   RECT item = {};
-  ::SendMessageA(toolBar, TB_GETITEMRECT, m_frame->m_toolBar.GetCount() - 1, reinterpret_cast<LPARAM>(&item));
+  ::SendMessageA(toolBar, TB_GETITEMRECT, m_frame->m_toolBar.GetCount() - 1,
+                 reinterpret_cast<LPARAM>(&item));
   const POINT empty = {item.right + 20, (item.top + item.bottom) / 2};
   ::SendMessageA(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(empty.x, empty.y));
   POINT drop = {m_client.right - 3, m_client.bottom / 2};

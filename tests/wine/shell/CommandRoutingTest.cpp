@@ -16,7 +16,7 @@
 #include "platform/classlib/windows/CToolBar.h"
 #include "platform/classlib/windows/WindowMessages.h"
 #include "tests/wine/shell/TestApplication.h"
-#include "tests/wine/shell/shell_test_resources.h"
+#include "tests/wine/shell/ShellTestResources.h"
 
 namespace {
 

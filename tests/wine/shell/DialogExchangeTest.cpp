@@ -8,7 +8,7 @@
 #include "platform/classlib/windows/CWnd.h"
 #include "platform/classlib/windows/DialogColors.h"
 #include "tests/wine/shell/ModalScript.h"
-#include "tests/wine/shell/shell_test_resources.h"
+#include "tests/wine/shell/ShellTestResources.h"
 
 namespace {
 
@@ -140,8 +140,8 @@ TEST(DialogColours, DialogsAndMessageBoxesPaintGreyWithBlackText) {
   for (const Case& c : cases) {
     ::SetTextColor(dc, RGB(1, 2, 3));
     HWND control = c.control ? ::GetDlgItem(hDlg, c.control) : hDlg;
-    auto brush = reinterpret_cast<HBRUSH>(::SendMessageA(hDlg, c.message, reinterpret_cast<WPARAM>(dc),
-                                                         reinterpret_cast<LPARAM>(control)));
+    auto brush = reinterpret_cast<HBRUSH>(::SendMessageA(
+        hDlg, c.message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
     LOGBRUSH info = {};
     ASSERT_TRUE(brush && ::GetObjectA(brush, sizeof info, &info)) << c.message;
     EXPECT_EQ(info.lbColor, RGB(192, 192, 192)) << c.message;
@@ -161,8 +161,8 @@ TEST(DialogColours, DialogsAndMessageBoxesPaintGreyWithBlackText) {
   ModalScript script;
   script.OnMessageBox([&](HWND box) {
     HDC boxDc = ::GetDC(box);
-    auto brush = reinterpret_cast<HBRUSH>(
-        ::SendMessageA(box, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(boxDc), reinterpret_cast<LPARAM>(box)));
+    auto brush = reinterpret_cast<HBRUSH>(::SendMessageA(
+        box, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(boxDc), reinterpret_cast<LPARAM>(box)));
     LOGBRUSH info = {};
     if (brush && ::GetObjectA(brush, sizeof info, &info)) boxColour = info.lbColor;
     ::ReleaseDC(box, boxDc);

@@ -17,7 +17,7 @@ TEST(GdiWrappers, PenAndBrushDrawIntoAMemoryContext) {
   HGDIOBJ previousBrush = dc.SelectObject(&brush);
   dc.Rectangle(2, 2, 12, 10);  // right and bottom are outside
   dc.MoveTo(20, 5);
-  dc.LineTo(30, 5);            // the end point is not painted
+  dc.LineTo(30, 5);  // the end point is not painted
   dc.SelectObject(previousBrush);
   dc.SelectObject(previousPen);
 
@@ -68,7 +68,10 @@ TEST(GdiWrappers, ObjectsAndContextsAreDeletedWithTheirWrappers) {
 
   // An attached context stays with its owner.
   HDC owned = ::CreateCompatibleDC(nullptr);
-  { CDC borrowed; borrowed.Attach(owned); }
+  {
+    CDC borrowed;
+    borrowed.Attach(owned);
+  }
   EXPECT_EQ(::GetObjectType(owned), static_cast<DWORD>(OBJ_MEMDC));
   ::DeleteDC(owned);
 }

@@ -23,7 +23,9 @@ class MarqViewDisplay : public ::testing::Test {
     return view;
   }
   // Marks and region off: only the picture and its overlay are drawn.
-  static void HideMarks(CMarqView* view) { view->m_originSet = view->m_xLimitSet = view->m_yLimitSet = FALSE; }
+  static void HideMarks(CMarqView* view) {
+    view->m_originSet = view->m_xLimitSet = view->m_yLimitSet = FALSE;
+  }
 
   ViewHost m_host;
 };
@@ -48,9 +50,12 @@ TEST_F(MarqViewDisplay, CalibrationMarkAtFactorOne) {
   int leftArc = 0, rightArc = 0, outside = 0;
   for (int x = 85; x <= 115; ++x) {
     if (canvas.Pixel(x, 46) != kRed) continue;
-    if (x >= 92 && x <= 95) ++leftArc;
-    else if (x >= 105 && x <= 108) ++rightArc;
-    else if (x != 100) ++outside;
+    if (x >= 92 && x <= 95)
+      ++leftArc;
+    else if (x >= 105 && x <= 108)
+      ++rightArc;
+    else if (x != 100)
+      ++outside;
   }
   EXPECT_GT(leftArc, 0);
   EXPECT_GT(rightArc, 0);

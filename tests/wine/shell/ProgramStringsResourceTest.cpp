@@ -8,7 +8,8 @@
 TEST(ProgramStringsResource, StringTableMatchesThePortableTable) {
   for (size_t i = 0; i < kProgramStringCount; ++i) {
     char text[1024] = {};
-    const int length = ::LoadStringA(::GetModuleHandleA(nullptr), kProgramStrings[i].id, text, sizeof text);
+    const int length =
+        ::LoadStringA(::GetModuleHandleA(nullptr), kProgramStrings[i].id, text, sizeof text);
     EXPECT_GT(length, 0) << kProgramStrings[i].id;
     EXPECT_EQ(std::string(text), kProgramStrings[i].text) << kProgramStrings[i].id;
   }

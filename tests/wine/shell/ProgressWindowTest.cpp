@@ -118,7 +118,8 @@ TEST(ProgressWindow, ShowsThePercentWhileTheBuildRunsAndAbortEndsIt) {
   EXPECT_FALSE(map);
   EXPECT_FALSE(::IsWindow(g_watch.window)) << "the window outlived the build";
 
-  EXPECT_NE(g_watch.style & WS_CAPTION, static_cast<LONG>(WS_CAPTION)) << "the window has a caption";
+  EXPECT_NE(g_watch.style & WS_CAPTION, static_cast<LONG>(WS_CAPTION))
+      << "the window has a caption";
   EXPECT_EQ(g_watch.caption, "");
   EXPECT_EQ(g_watch.texts, (std::vector<std::string>{"Building color map", g_watch.seen[0].percent,
                                                      "% complete", "Abort"}));
@@ -129,7 +130,8 @@ TEST(ProgressWindow, ShowsThePercentWhileTheBuildRunsAndAbortEndsIt) {
     EXPECT_GE(std::atoi(look.percent.c_str()), previous);
     previous = std::atoi(look.percent.c_str());
   }
-  EXPECT_NE(g_watch.seen.front().percent, g_watch.seen.back().percent) << "the percentage stood still";
+  EXPECT_NE(g_watch.seen.front().percent, g_watch.seen.back().percent)
+      << "the percentage stood still";
   EXPECT_LT(previous, 100);
 }
 

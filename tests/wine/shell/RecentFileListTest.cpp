@@ -21,7 +21,8 @@ std::string MenuItemText(HMENU menu, UINT position) {
 
 TEST(RecentFileList, NewestFirstWithoutRepeatsAndAtMostFour) {
   CRecentFileList list(ID_FILE_MRU_FILE1, "Recent File List", "File%d", 4);
-  for (const char* path : {"C:\\a.vlr", "C:\\b.vlr", "C:\\c.vlr", "C:\\d.vlr", "C:\\e.vlr"}) list.Add(path);
+  for (const char* path : {"C:\\a.vlr", "C:\\b.vlr", "C:\\c.vlr", "C:\\d.vlr", "C:\\e.vlr"})
+    list.Add(path);
   ASSERT_EQ(list.GetSize(), 4);
   EXPECT_EQ(std::string(list[0]), "C:\\e.vlr");
   EXPECT_EQ(std::string(list[3]), "C:\\b.vlr");

@@ -12,8 +12,10 @@ std::string ReadRegistryString(const std::string& key, const char* value) {
   DWORD size = sizeof buffer;
   DWORD type = 0;
   HKEY handle = nullptr;
-  if (::RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return "<no key>";
-  const LONG status = ::RegQueryValueExA(handle, value, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+  if (::RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
+    return "<no key>";
+  const LONG status =
+      ::RegQueryValueExA(handle, value, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
   ::RegCloseKey(handle);
   if (status != ERROR_SUCCESS) return "<no value>";
   return type == REG_SZ ? std::string(buffer) : "<not a string>";
@@ -25,8 +27,10 @@ TEST(SettingsStore, StringsRoundTripUnderCompanyProgramAndSection) {
   TestApplication app;
   EXPECT_EQ(std::string(app.GetProfileString("Settings", "WinPos", "none")), "none");
   ASSERT_TRUE(app.WriteProfileString("Settings", "WinPos", "0,1,-1,-1,-1,-1,100,80,740,560"));
-  EXPECT_EQ(std::string(app.GetProfileString("Settings", "WinPos")), "0,1,-1,-1,-1,-1,100,80,740,560");
-  EXPECT_EQ(ReadRegistryString(std::string(TestApplication::SettingsPath()) + "\\Settings", "WinPos"),
+  EXPECT_EQ(std::string(app.GetProfileString("Settings", "WinPos")),
+            "0,1,-1,-1,-1,-1,100,80,740,560");
+  EXPECT_EQ(ReadRegistryString(std::string(TestApplication::SettingsPath()) + "\\Settings",
+                               "WinPos"),
             "0,1,-1,-1,-1,-1,100,80,740,560");
   // An empty string is a value of its own.
   ASSERT_TRUE(app.WriteProfileString("Settings", "Empty", ""));
@@ -41,7 +45,8 @@ TEST(SettingsStore, NullValueRemovesTheEntryAndNullEntryTheSection) {
   EXPECT_EQ(std::string(app.GetProfileString("Recent File List", "File1", "gone")), "gone");
   EXPECT_EQ(std::string(app.GetProfileString("Recent File List", "File2")), "b");
   app.WriteProfileString("Recent File List", nullptr, nullptr);
-  EXPECT_EQ(ReadRegistryString(std::string(TestApplication::SettingsPath()) + "\\Recent File List", "File2"),
+  EXPECT_EQ(ReadRegistryString(std::string(TestApplication::SettingsPath()) + "\\Recent File List",
+                               "File2"),
             "<no key>");
 }
 

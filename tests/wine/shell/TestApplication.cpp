@@ -12,4 +12,6 @@ TestApplication::~TestApplication() { RemoveSettings(); }
 
 const char* TestApplication::SettingsPath() { return "Software\\OstrelWindowTests\\Shell"; }
 
-void TestApplication::RemoveSettings() { ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\OstrelWindowTests"); }
+void TestApplication::RemoveSettings() {
+  ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\OstrelWindowTests");
+}

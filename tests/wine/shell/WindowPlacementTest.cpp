@@ -16,7 +16,8 @@ TEST(WindowPlacement, IsWrittenAndReadInItsFormat) {
   placement.ptMaxPosition = POINT{-1, -1};
   placement.rcNormalPosition = RECT{100, 80, 740, 560};
   frame.WriteWindowPlacement(&placement);
-  EXPECT_EQ(std::string(app.GetProfileString("Settings", "WinPos")), "0,1,-1,-1,-1,-1,100,80,740,560");
+  EXPECT_EQ(std::string(app.GetProfileString("Settings", "WinPos")),
+            "0,1,-1,-1,-1,-1,100,80,740,560");
 
   WINDOWPLACEMENT read = {};
   app.WriteProfileString("Settings", "WinPos", "2,3,-1,-1,-8,-8,10,20,650,500");

@@ -32,11 +32,12 @@ void MakeStream(const std::vector<BYTE>& bytes, IStream** stream) {
 GridContainer::GridContainer(RECT position) : m_position(position) {
   RegisterContainerClass();
   m_window = ::CreateWindowExA(WS_EX_CONTROLPARENT, kContainerClass, "Grid container",
-                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 480, 360, nullptr, nullptr,
-                               ::GetModuleHandleA(nullptr), nullptr);
-  m_button = ::CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 360, 280,
-                               80, 24, m_window, reinterpret_cast<HMENU>(kButtonId), ::GetModuleHandleA(nullptr),
-                               nullptr);
+                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 480, 360,
+                               nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+  m_button =
+      ::CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                        360, 280, 80, 24, m_window, reinterpret_cast<HMENU>(kButtonId),
+                        ::GetModuleHandleA(nullptr), nullptr);
   ::SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   ::UpdateWindow(m_window);
   m_site = new GridSite(m_window, m_position);
@@ -74,8 +75,8 @@ HRESULT GridContainer::Create(const std::vector<BYTE>* stream) {
 
 HRESULT GridContainer::Activate(LONG verb) {
   if (!m_object) return E_UNEXPECTED;
-  const HRESULT hr =
-      m_object->DoVerb(verb, nullptr, static_cast<IOleClientSite*>(m_site), 0, m_window, &m_position);
+  const HRESULT hr = m_object->DoVerb(verb, nullptr, static_cast<IOleClientSite*>(m_site), 0,
+                                      m_window, &m_position);
   Pump();
   return hr;
 }
@@ -103,7 +104,8 @@ void GridContainer::Destroy() {
 
 HWND GridContainer::ControlWindow() const {
   IOleWindow* window = nullptr;
-  if (!m_object || FAILED(m_object->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(&window)))) {
+  if (!m_object ||
+      FAILED(m_object->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(&window)))) {
     return nullptr;
   }
   HWND handle = nullptr;
@@ -181,8 +183,8 @@ HRESULT GridSite::OnUIActivate() {
   return S_OK;
 }
 
-HRESULT GridSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document, LPRECT position,
-                                   LPRECT clip, LPOLEINPLACEFRAMEINFO info) {
+HRESULT GridSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document,
+                                   LPRECT position, LPRECT clip, LPOLEINPLACEFRAMEINFO info) {
   if (!frame || !document || !position || !clip || !info) return E_POINTER;
   *frame = this;
   AddRef();

@@ -65,7 +65,8 @@ void GridWindowTest::Scroll(UINT message, WORD code, WORD thumb) {
 }
 
 void GridWindowTest::Type(const char* text) {
-  for (const char* c = text; *c; ++c) ::PostMessageA(::GetFocus(), WM_CHAR, static_cast<unsigned char>(*c), 1);
+  for (const char* c = text; *c; ++c)
+    ::PostMessageA(::GetFocus(), WM_CHAR, static_cast<unsigned char>(*c), 1);
   container->Pump();
 }
 

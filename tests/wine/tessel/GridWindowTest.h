@@ -21,8 +21,8 @@ class GridWindowTest : public RegisteredLibraryTest {
   void DoubleClick(int x, int y);
   void Drag(int fromX, int fromY, int toX, int toY);
   void Scroll(UINT message, WORD code, WORD thumb = 0);
-  void Type(const char* text);   // characters into the focus window
-  void PressKey(WPARAM key);     // a key-down and key-up posted to the focus window and pumped
+  void Type(const char* text);  // characters into the focus window
+  void PressKey(WPARAM key);    // a key-down and key-up posted to the focus window and pumped
   double Value(LONG column, LONG row);
   // Whether cell (c, r) shows inverted: a pixel inside it that is white when not selected.
   bool ShowsSelected(const Pixels& pixels, int column, int row) const;

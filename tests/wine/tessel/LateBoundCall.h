@@ -19,14 +19,15 @@ class LateBoundCall {
   explicit LateBoundCall(IDispatch* dispatch) : m_dispatch(dispatch) {}
 
   // The arguments are consumed: cleared after the call.
-  HRESULT Put(DISPID member, std::initializer_list<VARIANT> arguments, EXCEPINFO* exception = nullptr);
+  HRESULT Put(DISPID member, std::initializer_list<VARIANT> arguments,
+              EXCEPINFO* exception = nullptr);
   HRESULT Get(DISPID member, std::initializer_list<VARIANT> arguments, VARIANT* result,
               EXCEPINFO* exception = nullptr);
   HRESULT Method(DISPID member, EXCEPINFO* exception = nullptr);
 
  private:
-  HRESULT Invoke(DISPID member, WORD flags, std::vector<VARIANT> reversed, bool put, VARIANT* result,
-                 EXCEPINFO* exception);
+  HRESULT Invoke(DISPID member, WORD flags, std::vector<VARIANT> reversed, bool put,
+                 VARIANT* result, EXCEPINFO* exception);
 
   IDispatch* m_dispatch;
 };

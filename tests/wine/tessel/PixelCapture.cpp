@@ -48,7 +48,8 @@ class MemoryBitmap {
 }  // namespace
 
 Pixels CaptureClient(HWND window) {
-  ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ::RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   return CopyClient(window);
 }
 
@@ -65,8 +66,8 @@ Pixels CopyClient(HWND window) {
 Pixels DrawIntoBitmap(IViewObject* view, int width, int height, HRESULT* result) {
   MemoryBitmap bitmap(width, height);
   const RECTL bounds = {0, 0, width, height};
-  const HRESULT hr = view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, bitmap.Dc(), &bounds, nullptr,
-                                nullptr, 0);
+  const HRESULT hr = view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, bitmap.Dc(),
+                                &bounds, nullptr, nullptr, 0);
   if (result) *result = hr;
   return bitmap.Read();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdarg>
+#include <string>
+
+// gcc checks the arguments against the GNU printf rules on every target (MinGW's own printf
+// understands them); clang knows that rule set only by the plain name.
+#if defined(__clang__)
+#define VELLOR_PRINTF_FORMAT(format_index, first_arg) \
+  __attribute__((format(printf, format_index, first_arg)))
+#else
+#define VELLOR_PRINTF_FORMAT(format_index, first_arg) \
+  __attribute__((format(gnu_printf, format_index, first_arg)))
+#endif
+
+// printf with the classic locale ('.' as the decimal point whatever the locale), and every
+// exponent of %e/%E/%g/%G written with its sign and at least three digits (1e+006, 2.5e-005).
+// Infinity and not-a-number are written "inf", "-inf" and "nan" ("INF", "NAN" for %E/%F/%G/%A).
+// The program and the grid library write all their numbers through here, so that the Windows
+// build and the host build give the same text.
+std::string FormatText(const char* format, ...) VELLOR_PRINTF_FORMAT(1, 2);
+std::string FormatTextV(const char* format, va_list args);

@@ -1,0 +1,145 @@
+// Pictures in today's formats: Load Bitmap of a PNG and a JPEG plot shows them in the panes, a
+// saved session brings its PNG back decoded anew, and a picture or a session dropped on the
+// window loads or opens. Follow Curve Colour is checked and kept between runs.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "tests/gui/GuiDriver.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowProbe.h"
+
+namespace {
+
+constexpr UINT kFileNew = 57600;
+constexpr UINT kFileSaveAs = 57604;
+constexpr UINT kFollowCurveColour = 32786;
+
+HWND MainPane(HWND frame) { return ::GetDlgItem(::GetDlgItem(frame, 0xE900), 0xE901); }
+
+// A fixture of the source tree, copied into `folder` (the tree's path seen through drive Z:).
+std::string CopyFixture(const std::string& folder, const char* name) {
+  std::string source = std::string("Z:") + VELLOR_PICTURE_FIXTURES + "/" + name;
+  for (char& c : source)
+    if (c == '/') c = '\\';
+  const std::string target = folder + "\\" + name;
+  return ::CopyFileA(source.c_str(), target.c_str(), FALSE) ? target : std::string();
+}
+
+// What the plots show at three places of the main pane: the paper above the plot area, the
+// black frame's left edge and the blue sine at its top.
+struct PlotPixels {
+  COLORREF paper, frame, curve;
+};
+
+PlotPixels ReadPlot(HWND pane) {
+  return {ScreenPixel(pane, POINT{320, 20}), ScreenPixel(pane, POINT{80, 200}),
+          ScreenPixel(pane, POINT{200, 70})};
+}
+
+bool IsPlot(const PlotPixels& p) {
+  auto light = [](COLORREF c) {
+    return GetRValue(c) >= 240 && GetGValue(c) >= 240 && GetBValue(c) >= 240;
+  };
+  auto dark = [](COLORREF c) {
+    return GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80;
+  };
+  auto blue = [](COLORREF c) {
+    return GetBValue(c) > 140 && GetRValue(c) < 120 && GetGValue(c) < 140;
+  };
+  return light(p.paper) && dark(p.frame) && blue(p.curve);
+}
+
+bool WaitForPlot(HWND pane) {
+  for (int i = 0; i < 100; ++i) {
+    if (IsPlot(ReadPlot(pane))) return true;
+    ::Sleep(50);
+  }
+  return false;
+}
+
+bool WaitForWhitePane(HWND pane) {
+  for (int i = 0; i < 100; ++i) {
+    if (!IsPlot(ReadPlot(pane))) return true;
+    ::Sleep(50);
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(PictureFormats, PngAndJpegLoadSaveReopenAndDrop) {
+  RemoveProgramSettings();
+  const std::string folder = FreshFolder("vellor-picture-formats");
+  const std::string png = CopyFixture(folder, "sine.png");
+  const std::string jpeg = CopyFixture(folder, "sine.jpg");
+  ASSERT_FALSE(png.empty());
+  ASSERT_FALSE(jpeg.empty());
+  const std::string session = folder + "\\sine.vlr";
+
+  ProgramUnderTest program;
+  HWND frame = StartUntitled(program);
+  ASSERT_NE(frame, nullptr);
+  HWND pane = MainPane(frame);
+  for (const std::string& picture : {png, jpeg}) {
+    ASSERT_TRUE(LoadPictureThroughMenu(program, frame, picture)) << picture;
+    EXPECT_TRUE(WaitForPlot(pane)) << picture;
+    SaveArtifactScreenshot(picture == png ? "picture-png" : "picture-jpeg");
+  }
+  ASSERT_TRUE(LoadPictureThroughMenu(program, frame, png));
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSaveAs, 0), 0);
+  HWND dialog = WaitForDialog(program, "Save As", kStartTimeoutMs);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(ChooseFile(dialog, session));
+  ASSERT_NE(program.WaitForTopLevelWindow("sine.vlr - Vellor", kStartTimeoutMs), nullptr);
+
+  // A new session has no picture; the dropped JPEG loads as Load Bitmap does.
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileNew, 0), 0);
+  ASSERT_NE(program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs), nullptr);
+  EXPECT_TRUE(WaitForWhitePane(pane));
+  std::string error;
+  ASSERT_TRUE(DropFileOnProgram(program.ProcessHandle(), frame, jpeg, error)) << error;
+  EXPECT_TRUE(WaitForPlot(pane));
+  SaveArtifactScreenshot("picture-dropped-jpeg");
+
+  // The dropped session opens, and its PNG is decoded again.
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileNew, 0), 0);
+  ASSERT_NE(program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs), nullptr);
+  ASSERT_TRUE(DropFileOnProgram(program.ProcessHandle(), frame, session, error)) << error;
+  EXPECT_NE(program.WaitForTopLevelWindow("sine.vlr - Vellor", kStartTimeoutMs), nullptr);
+  EXPECT_TRUE(WaitForPlot(pane));
+  EXPECT_TRUE(CloseProgram(program, frame));
+}
+
+TEST(PictureFormats, FollowCurveColourIsCheckedAndKeptBetweenRuns) {
+  RemoveProgramSettings();
+  auto checked = [](ProgramUnderTest& program, HWND frame) {
+    WindowReport report;
+    std::string error;
+    EXPECT_TRUE(ProbeProgramWindows(program.ProcessHandle(), frame, report, error)) << error;
+    const ProbedMenuItem* item = report.Item(kFollowCurveColour);
+    EXPECT_NE(item, nullptr);
+    return item && item->checked;
+  };
+  {
+    ProgramUnderTest program;
+    HWND frame = StartUntitled(program);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(checked(program, frame));
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFollowCurveColour, 0), 0);
+    LetProgramSettle(program);
+    EXPECT_TRUE(checked(program, frame));
+    EXPECT_EQ(ProgramSetting("Settings", "FollowCurveColour"), "1");
+    EXPECT_TRUE(CloseProgram(program, frame));
+  }
+  ProgramUnderTest program;
+  HWND frame = StartUntitled(program);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(checked(program, frame));
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFollowCurveColour, 0), 0);
+  LetProgramSettle(program);
+  EXPECT_FALSE(checked(program, frame));
+  EXPECT_EQ(ProgramSetting("Settings", "FollowCurveColour"), "0");
+  EXPECT_TRUE(CloseProgram(program, frame));
+}
