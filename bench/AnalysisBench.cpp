@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchSize.h"
+#include "bench/BenchTiming.h"
 #include "vellor/analysis/BuildColorMap.h"
 #include "vellor/analysis/Centroid.h"
 #include "vellor/analysis/LineTrace.h"
@@ -21,19 +22,6 @@ namespace {
 const int32_t kSide = BenchSize(8000, 800);
 // Lengths below are drawn for the full 8000-pixel side and scale with it.
 const double kScale = kSide / 8000.0;
-
-using Clock = std::chrono::steady_clock;
-
-template <class F>
-double BestSeconds(int repeats, F&& run) {
-  double best = 1e300;
-  for (int i = 0; i < repeats; ++i) {
-    const auto start = Clock::now();
-    run();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
-}
 
 void Put32(std::vector<BYTE>& out, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<BYTE>(v >> (8 * i));

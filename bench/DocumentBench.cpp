@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/BenchSize.h"
+#include "bench/BenchTiming.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/classlib/ConsoleUserInterface.h"
@@ -21,16 +22,7 @@ const int kPoints = BenchSize(100000, 50);
 const int kRounds = BenchSize(5, 1);
 
 // The best of a few rounds, in seconds.
-double Best(const std::function<void()>& work) {
-  double best = 1e300;
-  for (int round = 0; round < kRounds; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if (elapsed.count() < best) best = elapsed.count();
-  }
-  return best;
-}
+double Best(const std::function<void()>& work) { return BestSeconds(kRounds, work); }
 
 void Fill(CMarqDoc& doc) {
   unsigned state = 12345;

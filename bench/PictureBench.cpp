@@ -12,6 +12,7 @@
 #include <jpeglib.h>
 
 #include "bench/BenchSize.h"
+#include "bench/BenchTiming.h"
 #include "vellor/raster/PictureDecoder.h"
 #include "vellor/raster/PictureToDib.h"
 
@@ -19,18 +20,6 @@ namespace {
 
 const uint32_t kSide = static_cast<uint32_t>(BenchSize(8000, 400));
 bool g_failed = false;
-using Clock = std::chrono::steady_clock;
-
-template <class F>
-double BestSeconds(int repeats, F&& run) {
-  double best = 1e300;
-  for (int i = 0; i < repeats; ++i) {
-    const auto start = Clock::now();
-    run();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
-}
 
 // White paper, a light grey grid every 400 pixels and three soft-edged curves in colour.
 std::vector<uint8_t> PlotPixels() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/BenchSize.h"
+#include "bench/BenchTiming.h"
 #include "tessel/client/GridLibrary.h"
 #include "tessel/grid/GridCellStore.h"
 #include "tessel/resources/tessel_h.h"
@@ -23,19 +24,8 @@ constexpr LONG kColumns = 2;
 const int kRepeats = BenchSize(5, 1);
 constexpr DISPID kValue = 3;
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    ::QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  ::QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 double FillLateBound(IDispatch* grid) {
-  const double start = Now();
+  const double start = SecondsNow();
   for (LONG row = 0; row < kRows; ++row) {
     for (LONG column = 0; column < kColumns; ++column) {
       VARIANT arguments[3] = {VariantR8(row * 0.5 + column), VariantI4(row), VariantI4(column)};
@@ -46,11 +36,11 @@ double FillLateBound(IDispatch* grid) {
         return -1;
     }
   }
-  return Now() - start;
+  return SecondsNow() - start;
 }
 
 double ReadLateBound(IDispatch* grid, double* sum) {
-  const double start = Now();
+  const double start = SecondsNow();
   for (LONG row = 0; row < kRows; ++row) {
     for (LONG column = 0; column < kColumns; ++column) {
       VARIANT arguments[2] = {VariantI4(row), VariantI4(column)};
@@ -63,19 +53,19 @@ double ReadLateBound(IDispatch* grid, double* sum) {
       *sum += V_R8(&result);
     }
   }
-  return Now() - start;
+  return SecondsNow() - start;
 }
 
 double FillDirect(GridCellStore* store) {
-  const double start = Now();
+  const double start = SecondsNow();
   for (int32_t row = 0; row < kRows; ++row)
     for (int32_t column = 0; column < kColumns; ++column)
       store->put_Value(column, row, row * 0.5 + column);
-  return Now() - start;
+  return SecondsNow() - start;
 }
 
 double ReadDirect(GridCellStore* store, double* sum) {
-  const double start = Now();
+  const double start = SecondsNow();
   for (int32_t row = 0; row < kRows; ++row) {
     for (int32_t column = 0; column < kColumns; ++column) {
       double value = 0;
@@ -83,7 +73,7 @@ double ReadDirect(GridCellStore* store, double* sum) {
       *sum += value;
     }
   }
-  return Now() - start;
+  return SecondsNow() - start;
 }
 
 void Report(const char* what, double lateBound, double direct) {

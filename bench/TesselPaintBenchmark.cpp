@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/BenchSize.h"
+#include "bench/BenchTiming.h"
 #include "tessel/client/GridLibrary.h"
 #include "tests/support/ModulePaths.h"
 #include "tests/wine/tessel/GridContainer.h"
@@ -17,17 +18,6 @@ namespace {
 
 const int kPaints = BenchSize(40, 2);
 const int kRepeats = BenchSize(3, 1);
-
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    ::QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  ::QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 struct Figures {
   double paint;  // seconds per paint of the whole window
@@ -51,13 +41,13 @@ bool Measure(LONG rows, Figures* figures) {
 
   figures->paint = figures->page = 1e9;
   for (int repeat = 0; repeat < kRepeats; ++repeat) {
-    const double start = Now();
+    const double start = SecondsNow();
     for (int i = 0; i < kPaints; ++i) {
       ::InvalidateRect(control, nullptr, TRUE);
       ::UpdateWindow(control);
     }
     ::GdiFlush();
-    figures->paint = std::min(figures->paint, (Now() - start) / kPaints);
+    figures->paint = std::min(figures->paint, (SecondsNow() - start) / kPaints);
 
     SCROLLINFO info = {};
     info.cbSize = sizeof info;
@@ -66,13 +56,13 @@ bool Measure(LONG rows, Figures* figures) {
     ::SendMessageA(control, WM_VSCROLL,
                    MAKEWPARAM(SB_THUMBPOSITION, std::min(info.nMax / 2, 0xFFFF)), 0);
     ::UpdateWindow(control);
-    const double scrollStart = Now();
+    const double scrollStart = SecondsNow();
     for (int i = 0; i < kPaints; ++i) {
       ::SendMessageA(control, WM_VSCROLL, MAKEWPARAM(i % 2 ? SB_PAGEUP : SB_PAGEDOWN, 0), 0);
       ::UpdateWindow(control);
     }
     ::GdiFlush();
-    figures->page = std::min(figures->page, (Now() - scrollStart) / kPaints);
+    figures->page = std::min(figures->page, (SecondsNow() - scrollStart) / kPaints);
   }
   container.Destroy();
   container.Pump();
