@@ -72,13 +72,6 @@ std::vector<ExportedPoint> ReadExport(const std::string& path) {
   return points;
 }
 
-void CloseWithoutSaving(ProgramUnderTest& program, HWND frame) {
-  ::PostMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
-  if (HWND question = WaitForMessageBox(program, 1500)) PressButton(question, IDNO);
-  DWORD code = 0;
-  program.WaitForExit(kStartTimeoutMs, code);
-}
-
 }  // namespace
 
 TEST(PictureDigitizing, PngAndJpegSinePointsLieOnTheCurveAfterSaveAndReopen) {
@@ -129,7 +122,8 @@ TEST(PictureDigitizing, PngAndJpegSinePointsLieOnTheCurveAfterSaveAndReopen) {
     LetProgramSettle(program, 500);
     SaveArtifactScreenshot(c.shot);
     ASSERT_TRUE(SaveSessionAs(program, frame, session));
-    CloseWithoutSaving(program, frame);
+    // Saved, the session closes without asking.
+    ASSERT_TRUE(CloseProgram(program, frame));
 
     SessionFile saved;
     ASSERT_TRUE(ReadSessionFile(session, saved));
@@ -178,7 +172,7 @@ TEST(PictureDigitizing, PngAndJpegSinePointsLieOnTheCurveAfterSaveAndReopen) {
     ASSERT_NE(frame, nullptr);
     LetProgramSettle(reopened);
     ASSERT_TRUE(ExportDataTo(reopened, frame, exported));
-    CloseWithoutSaving(reopened, frame);
+    EXPECT_TRUE(CloseProgram(reopened, frame));
     const std::vector<ExportedPoint> values = ReadExport(exported);
     ASSERT_EQ(values.size(), points.size());
     for (size_t i = 0; i < values.size(); ++i) {
