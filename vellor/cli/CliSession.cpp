@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/classlib/CDocument.h"
-#include "vellor/cli/ShortestNumber.h"
+#include "platform/common/ShortestNumberText.h"
 #include "vellor/document/CAxisSettingsDlg.h"
 #include "vellor/document/CMarqDoc.h"
 #include "platform/classlib/CFile.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "vellor/cli/CliCommand.h"
-#include "vellor/cli/ShortestNumber.h"
+#include "platform/common/ShortestNumberText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vellor/cli/ShortestNumber.h"
+#include "platform/common/ShortestNumberText.h"
 
 #include <cmath>
 #include <cstdlib>

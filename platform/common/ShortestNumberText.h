@@ -1,5 +1,5 @@
 #pragma once
-// Plot values as vellor-cli prints them.
+// Plot values as vellor-cli and the table export write them.
 #include <string>
 
 // The shortest "%.*g" text (the program's number text, three-digit exponents) that reads back
