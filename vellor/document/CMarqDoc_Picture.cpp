@@ -38,6 +38,11 @@ HGLOBAL ReadBitmapOrPicture(CFile& file) {
   return dib;
 }
 
+bool CanOpenPictureFile(const char* path) {
+  CFile file;
+  return OpenPictureFile(file, path, nullptr) != FALSE;
+}
+
 }  // namespace
 
 void CMarqDoc::PrepareBitmap() {
@@ -76,7 +81,12 @@ BOOL CMarqDoc::LoadBitmapFile(const char* path) {
   CFileException openError;
   if (!OpenPictureFile(file, path, &openError)) {
     const CString candidate = MovedPictureCandidate(path, g_sessionPath);
-    if (candidate != path) return LoadBitmapFile(candidate);
+    // A file that is there but cannot be opened (a device, say) is not a moved one: unless the
+    // other place has a picture, the user hears why this one failed.
+    const bool missing = openError.m_cause == CFileException::fileNotFound ||
+                         openError.m_cause == CFileException::badPath;
+    if (candidate != path && (missing || CanOpenPictureFile(candidate)))
+      return LoadBitmapFile(candidate);
     ReportSaveLoadException(path, &openError, FALSE, FrameworkText::kFailedToOpen);
     return FALSE;
   }

@@ -47,10 +47,14 @@ bool JpegSize(const BYTE* data, size_t size, DeclaredSize& declared) {
 bool GifSize(const BYTE* data, size_t size, DeclaredSize& declared) {
   if (size < 13) return false;
   size_t at = 13;
-  if (data[10] & 0x80) at += 3u << ((data[10] & 7) + 1);
+  const bool globalColors = (data[10] & 0x80) != 0;
+  if (globalColors) at += 3u << ((data[10] & 7) + 1);
   while (at < size) {
     if (data[at] == 0x2C) {
       if (at + 10 > size) return false;
+      // A frame with no colour table at all has no colours to show (and sends the system's
+      // decoder through a null palette).
+      if (!globalColors && !(data[at + 9] & 0x80)) return false;
       declared.width = Little16(data + at + 5);
       declared.height = Little16(data + at + 7);
       declared.bitsPerPixel = 8;

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "vellor/raster/PictureDecoder.h"
+#include "vellor/raster/SystemFaultGuard.h"
 
 namespace {
 
@@ -80,13 +81,30 @@ DecodeVerdict Decode(PictureFormat format, const BYTE* data, size_t size, Decode
   return DecodeVerdict::kDecoded;
 }
 
+struct DecodeCall {
+  PictureFormat format;
+  const BYTE* data;
+  size_t size;
+  DecodedPicture* picture;
+  DecodeVerdict verdict;
+};
+
+void RunDecode(void* context) {
+  auto* call = static_cast<DecodeCall*>(context);
+  call->verdict = Decode(call->format, call->data, call->size, *call->picture);
+}
+
 }  // namespace
 
 DecodeVerdict DecodePicture(PictureFormat format, const BYTE* data, size_t size,
                             DecodedPicture& picture) {
   if (format == PictureFormat::kOther) return DecodeVerdict::kFailed;
   ComScope com;
-  const DecodeVerdict verdict = Decode(format, data, size, picture);
+  // A fault inside the system's decoder is a picture it cannot read; its objects are left as
+  // they are, since releasing them could fault again.
+  DecodeCall call{format, data, size, &picture, DecodeVerdict::kFailed};
+  const DecodeVerdict verdict =
+      RunGuardedAgainstFaults(RunDecode, &call) ? call.verdict : DecodeVerdict::kFailed;
   if (verdict != DecodeVerdict::kDecoded) picture = DecodedPicture();
   return verdict;
 }

@@ -131,6 +131,16 @@ TEST_F(PictureTest, FailedLoadsSayWhyInTheirOrder) {
        TiffOfWidth(0x80000000u),
        {"DIB is too large", "Couldn't load DIB"},
        false},
+      {"BM and zeros, a picture of no pixels",
+       "zeros.bmp",
+       [] {
+         Bytes b(62, 0);
+         b[0] = 'B';
+         b[1] = 'M';
+         return b;
+       }(),
+       {"Couldn't load DIB"},
+       false},
       {"unreadable PCX",
        "plot.PCX.bmp",
        Bytes(200, 0x0A),
@@ -177,6 +187,23 @@ TEST_F(PictureTest, OnlyRegularFilesArePictures) {
     EXPECT_TRUE(doc.HasPicture());
     EXPECT_TRUE(view.updates.empty());
   }
+}
+
+// A device is there but cannot be read: when nothing of its name lies beside the session, the
+// message is about the device, not about the file that was looked for in its place.
+TEST_F(PictureTest, ADeviceIsDeniedAccessEvenWhenTheMovedPictureSearchFindsNothing) {
+  g_sessionPath = PathOf("s.vlr").c_str();
+  TestUserInterface::Instance().Reset();
+  CMarqDoc doc;
+  EXPECT_FALSE(doc.OpenBitmap("/dev/zero"));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Access to /dev/zero was denied."}));
+
+  // A picture of that name beside the session is still found.
+  TestUserInterface::Instance().Reset();
+  WriteFileBytes(PathOf("zero"), BmpFile(MakeDib8(3, 2)));
+  EXPECT_TRUE(doc.OpenBitmap("/dev/zero"));
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(doc.m_bitmapWidth, 3);
 }
 
 TEST_F(PictureTest, PictureMessagesHaveNoOwnerAndTheInformationIcon) {
