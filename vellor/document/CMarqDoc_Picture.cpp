@@ -32,9 +32,19 @@ HGLOBAL ReadBitmapOrPicture(CFile& file) {
   const PictureFormat format = SniffPictureFile(file);
   if (format == PictureFormat::kOther) return ReadBmpFile(file);
   DecodeVerdict verdict = DecodeVerdict::kFailed;
-  HGLOBAL dib = ReadPictureFile(file, format, verdict);
+  DeclaredSize declared;
+  HGLOBAL dib = ReadPictureFile(file, format, verdict, &declared);
   if (verdict == DecodeVerdict::kTooLarge)
     OwnerlessMessageBox(kDibTooLargeText, nullptr, MB_OK | MB_ICONINFORMATION);
+  if (verdict == DecodeVerdict::kNeedsTooMuchMemory) {
+    const uint64_t megabytes =
+        (DecodeBytesNeeded(declared.width, declared.height) + (1u << 20) - 1) >> 20;
+    CString text;
+    text.Format(FindProgramString(IDS_PICTURE_NEEDS_TOO_MUCH_MEMORY),
+                static_cast<unsigned>(declared.width), static_cast<unsigned>(declared.height),
+                static_cast<unsigned>(megabytes));
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+  }
   return dib;
 }
 

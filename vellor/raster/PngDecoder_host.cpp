@@ -70,7 +70,6 @@ bool ReadHeader(png_structp png, png_infop info, PngHeader& header) {
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  if (header.interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
   png_read_update_info(png, info);
   return png_get_rowbytes(png, info) == static_cast<size_t>(header.width) * 4;
 }
@@ -90,23 +89,33 @@ void CompositeRow(const png_byte* rgba, uint32_t width, uint8_t* rgb) {
   }
 }
 
-// Rows one at a time into `row`; an interlaced picture goes through `whole` (all rows).
+// Rows one at a time through `row`, each pixel laid over white into its place. An interlaced
+// picture comes as the seven passes' smaller pictures, whose pixels are spread here, so that
+// it needs no more room than any other.
 bool ReadRows(png_structp png, png_infop info, DecodedPicture& picture, png_bytep row,
-              png_bytep whole) {
+              bool interlaced) {
   if (setjmp(png_jmpbuf(png))) return false;
-  const size_t rowBytes = static_cast<size_t>(picture.width) * 4;
-  if (whole) {
-    const int passes = png_set_interlace_handling(png);
-    for (int pass = 0; pass < passes; ++pass) {
-      for (uint32_t y = 0; y < picture.height; ++y)
-        png_read_row(png, whole + y * rowBytes, nullptr);
-    }
-    for (uint32_t y = 0; y < picture.height; ++y)
-      CompositeRow(whole + y * rowBytes, picture.width, picture.Row(y));
-  } else {
+  if (!interlaced) {
     for (uint32_t y = 0; y < picture.height; ++y) {
       png_read_row(png, row, nullptr);
       CompositeRow(row, picture.width, picture.Row(y));
+    }
+  } else {
+    for (int pass = 0; pass < 7; ++pass) {
+      const png_uint_32 columns = PNG_PASS_COLS(picture.width, pass);
+      const png_uint_32 rows = PNG_PASS_ROWS(picture.height, pass);
+      if (columns == 0 || rows == 0) continue;  // the library skips an empty pass
+      const png_uint_32 firstRow = PNG_PASS_START_ROW(pass);
+      const png_uint_32 firstColumn = PNG_PASS_START_COL(pass);
+      const int rowShift = PNG_PASS_ROW_SHIFT(pass);
+      const int columnShift = PNG_PASS_COL_SHIFT(pass);
+      for (png_uint_32 r = 0; r < rows; ++r) {
+        png_read_row(png, row, nullptr);
+        uint8_t* out = picture.Row(firstRow + (r << rowShift));
+        const png_byte* rgba = row;
+        for (png_uint_32 c = 0; c < columns; ++c, rgba += 4)
+          CompositeRow(rgba, 1, out + 3 * static_cast<size_t>(firstColumn + (c << columnShift)));
+      }
     }
   }
   png_read_end(png, info);
@@ -140,13 +149,9 @@ DecodeVerdict DecodePng(const BYTE* data, size_t size, DecodedPicture& picture) 
   if (!picture.Allocate(header.width, header.height)) return DecodeVerdict::kFailed;
 
   const size_t rowBytes = static_cast<size_t>(header.width) * 4;
-  std::unique_ptr<png_byte[]> row;
-  std::unique_ptr<png_byte[]> whole;
-  if (header.interlace != PNG_INTERLACE_NONE)
-    whole.reset(new (std::nothrow) png_byte[rowBytes * header.height]);
-  else
-    row.reset(new (std::nothrow) png_byte[rowBytes]);
-  if (!row && !whole) return DecodeVerdict::kFailed;
-  if (!ReadRows(png, info, picture, row.get(), whole.get())) return DecodeVerdict::kFailed;
+  std::unique_ptr<png_byte[]> row(new (std::nothrow) png_byte[rowBytes]);
+  if (!row) return DecodeVerdict::kFailed;
+  if (!ReadRows(png, info, picture, row.get(), header.interlace != PNG_INTERLACE_NONE))
+    return DecodeVerdict::kFailed;
   return DecodeVerdict::kDecoded;
 }
