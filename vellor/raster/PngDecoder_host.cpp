@@ -30,8 +30,9 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 // Ancillary chunks (profiles, compressed text) may not inflate beyond this.
 constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
 
-// Every chunk up to IEND lies inside the file. The library allocates a chunk's declared
-// length before it reads it, so a length beyond the file's end is refused here.
+// Every chunk up to IEND, or up to the file's end when IEND is missing, lies inside the file.
+// The library allocates a chunk's declared length before it reads it, so a length beyond the
+// file's end is refused here.
 bool ChunksFitInFile(const BYTE* data, size_t size) {
   size_t at = 8;
   while (at + 12 <= size) {
@@ -43,7 +44,14 @@ bool ChunksFitInFile(const BYTE* data, size_t size) {
       return true;
     at += 12 + static_cast<size_t>(length);
   }
-  return false;
+  return true;
+}
+
+// What follows the last row (text, time, the end chunk) adds nothing to the pixels: a file
+// without its end chunk, or with damage after its image data, still gives its picture.
+void ReadEnd(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png))) return;
+  png_read_end(png, info);
 }
 
 struct PngHeader {
@@ -92,9 +100,10 @@ void CompositeRow(const png_byte* rgba, uint32_t width, uint8_t* rgb) {
 // Rows one at a time through `row`, each pixel laid over white into its place. An interlaced
 // picture comes as the seven passes' smaller pictures, whose pixels are spread here, so that
 // it needs no more room than any other.
-bool ReadRows(png_structp png, png_infop info, DecodedPicture& picture, png_bytep row,
-              bool interlaced) {
+bool ReadRows(png_structp png, DecodedPicture& picture, png_bytep row, bool interlaced) {
   if (setjmp(png_jmpbuf(png))) return false;
+  // The check of the compressed pixels, made once they are all read, must stop the picture.
+  png_set_benign_errors(png, 0);
   if (!interlaced) {
     for (uint32_t y = 0; y < picture.height; ++y) {
       png_read_row(png, row, nullptr);
@@ -118,7 +127,6 @@ bool ReadRows(png_structp png, png_infop info, DecodedPicture& picture, png_byte
       }
     }
   }
-  png_read_end(png, info);
   return true;
 }
 
@@ -138,6 +146,9 @@ DecodeVerdict DecodePng(const BYTE* data, size_t size, DecodedPicture& picture) 
 
   PngInput input{data, size, 0};
   png_set_read_fn(png, &input, ReadFromMemory);
+  // A wrong chunk checksum does not stop the picture: the compressed pixels carry a check of
+  // their own, which still fails on damaged data, and the system's decoder reads such files.
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
   png_set_chunk_malloc_max(png, kMaxChunkBytes);
   png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
   PngHeader header{};
@@ -151,7 +162,8 @@ DecodeVerdict DecodePng(const BYTE* data, size_t size, DecodedPicture& picture) 
   const size_t rowBytes = static_cast<size_t>(header.width) * 4;
   std::unique_ptr<png_byte[]> row(new (std::nothrow) png_byte[rowBytes]);
   if (!row) return DecodeVerdict::kFailed;
-  if (!ReadRows(png, info, picture, row.get(), header.interlace != PNG_INTERLACE_NONE))
+  if (!ReadRows(png, picture, row.get(), header.interlace != PNG_INTERLACE_NONE))
     return DecodeVerdict::kFailed;
+  ReadEnd(png, info);
   return DecodeVerdict::kDecoded;
 }

@@ -37,7 +37,14 @@ toff_t SeekInMemory(thandle_t handle, toff_t offset, int whence) {
 
 int CloseNothing(thandle_t) { return 0; }
 toff_t SizeOfMemory(thandle_t handle) { return static_cast<TiffInput*>(handle)->size; }
-int MapNothing(thandle_t, void**, toff_t*) { return 0; }
+// The bytes are in memory already: the library reads them in place. Unmapped, it refuses
+// the byte counts of tiles.
+int MapMemory(thandle_t handle, void** base, toff_t* size) {
+  auto* input = static_cast<TiffInput*>(handle);
+  *base = const_cast<BYTE*>(input->data);
+  *size = input->size;
+  return 1;
+}
 void UnmapNothing(thandle_t, void*, toff_t) {}
 int Quietly(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
@@ -53,8 +60,8 @@ DecodeVerdict DecodeTiff(const BYTE* data, size_t size, DecodedPicture& picture)
   TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxSingleAllocation);
   TIFFOpenOptionsSetErrorHandlerExtR(options, Quietly, nullptr);
   TIFFOpenOptionsSetWarningHandlerExtR(options, Quietly, nullptr);
-  TIFF* tiff = TIFFClientOpenExt("picture", "rm", &input, ReadFromMemory, RefuseWrite, SeekInMemory,
-                                 CloseNothing, SizeOfMemory, MapNothing, UnmapNothing, options);
+  TIFF* tiff = TIFFClientOpenExt("picture", "r", &input, ReadFromMemory, RefuseWrite, SeekInMemory,
+                                 CloseNothing, SizeOfMemory, MapMemory, UnmapNothing, options);
   TIFFOpenOptionsFree(options);
   if (!tiff) return DecodeVerdict::kFailed;
   struct Release {
