@@ -86,7 +86,7 @@ Bytes EncodePng(const Bytes& index, int interlace) {
   return out;
 }
 
-Bytes EncodeJpeg(const Bytes& index) {
+Bytes EncodeJpeg(const Bytes& index, bool progressive) {
   jpeg_compress_struct info;
   jpeg_error_mgr errors;
   info.err = jpeg_std_error(&errors);
@@ -100,6 +100,7 @@ Bytes EncodeJpeg(const Bytes& index) {
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 90, TRUE);
+  if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < kSide) {
     Bytes row = RgbRow(index, info.next_scanline);
@@ -192,7 +193,7 @@ bool Measure(const char* name, PictureFormat format, const Bytes& file) {
     const double pixels = static_cast<double>(kSide) * kSide;
     const double perPixel = peak > before ? (peak - before) * 1024.0 / pixels : 0.0;
     std::printf(
-        "%-5s %u x %u (%zu bytes): %.0f ms, peak %.0f MiB above the start, %.2f bytes a pixel\n",
+        "%-16s %u x %u (%zu bytes): %.0f ms, peak %.0f MiB above the start, %.2f bytes a pixel\n",
         name, kSide, kSide, file.size(), seconds * 1e3, (peak - before) / 1024.0, perPixel);
     std::fflush(stdout);
     _exit(dib ? 0 : 1);
@@ -209,7 +210,9 @@ int main() {
   bool loaded = true;
   loaded &= Measure("PNG", PictureFormat::kPng, EncodePng(index, PNG_INTERLACE_NONE));
   loaded &= Measure("PNG interlaced", PictureFormat::kPng, EncodePng(index, PNG_INTERLACE_ADAM7));
-  loaded &= Measure("JPEG", PictureFormat::kJpeg, EncodeJpeg(index));
+  loaded &= Measure("JPEG", PictureFormat::kJpeg, EncodeJpeg(index, false));
+  // The library holds every coefficient of a progressive file (at most 256 MB).
+  loaded &= Measure("JPEG progressive", PictureFormat::kJpeg, EncodeJpeg(index, true));
   loaded &= Measure("GIF", PictureFormat::kGif, EncodeGif(index));
   loaded &= Measure("TIFF", PictureFormat::kTiff, EncodeTiff(index));
   if (!loaded) std::puts("a picture could not be loaded");
