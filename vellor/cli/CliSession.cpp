@@ -282,8 +282,8 @@ bool CliSession::WritePicture(const CliCommand& command) const {
   const BYTE* dib = static_cast<const BYTE*>(::GlobalLock(doc.m_dib));
   DibLayout layout;
   bool written = false;
-  if (dib && DescribeDib(dib, ::GlobalSize(doc.m_dib), layout) &&
-      layout.compression > BI_BITFIELDS) {
+  const bool described = dib && DescribeDib(dib, ::GlobalSize(doc.m_dib), layout);
+  if (described && layout.compression > BI_BITFIELDS) {
     // Rows of a form the program does not read have no size to tell how far they go.
     const std::string why = layout.compression == BI_PNG    ? "PNG-compressed"
                             : layout.compression == BI_JPEG ? "JPEG-compressed"
@@ -292,7 +292,7 @@ bool CliSession::WritePicture(const CliCommand& command) const {
     return Refuse(command,
                   ("the picture's pixels are " + why + ", which Vellor does not read").c_str());
   }
-  if (dib && DescribeDib(dib, ::GlobalSize(doc.m_dib), layout)) {
+  if (described) {
     // The bytes the picture's header describes, whatever padding the block has.
     const size_t rows = static_cast<size_t>(DibRowStride(layout.width, layout.bitCount)) *
                         static_cast<size_t>(layout.height);
