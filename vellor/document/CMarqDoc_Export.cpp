@@ -47,7 +47,7 @@ BOOL CMarqDoc::ExportData(const char* path) {
       for (const CDataSet* set : sets) {
         if (row < set->GetSize()) {
           const DataPoint& point = set->GetAt(row);
-          text += FormatText("%g\t%g\t", point.m_valueX, point.m_valueY);
+          AppendFormatText(text, "%g\t%g\t", point.m_valueX, point.m_valueY);
         } else {
           text += "\t\t";
         }
