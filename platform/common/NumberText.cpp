@@ -389,6 +389,12 @@ void AppendFormatText(std::string& out, const char* format, ...) {
   va_end(args);
 }
 
+void AppendNumberText(std::string& out, double value) {
+  Conversion g;
+  g.type = 'g';
+  AppendFloating(out, g, value);
+}
+
 std::string FormatTextByPrintf(const char* format, ...) {
   va_list args;
   va_start(args, format);

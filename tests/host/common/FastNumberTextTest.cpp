@@ -98,6 +98,14 @@ TEST(FastNumberText, RandomDoublesMatchTheGeneralPath) {
   }
 }
 
+TEST(FastNumberText, NumberTextIsTheShortestForm) {
+  for (double value : HardValues()) {
+    std::string text = "|";
+    AppendNumberText(text, value);
+    EXPECT_EQ(text, "|" + FormatTextByPrintf("%g", value)) << value;
+  }
+}
+
 TEST(FastNumberText, AppendKeepsWhatIsThere) {
   std::string text = "x\t";
   AppendFormatText(text, "%g\t%g\t", 1e6, -2.5e-5);
