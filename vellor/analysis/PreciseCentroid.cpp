@@ -1,0 +1,102 @@
+#include "vellor/analysis/PreciseCentroid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "vellor/analysis/Centroid.h"
+#include "vellor/analysis/PreciseStart.h"
+
+namespace {
+
+// The share of the core that makes a pixel part of a blob's core; lighter pixels (grid lines,
+// the fringe) only count beside it.
+constexpr double kBlobCore = 0.6;
+
+SubPixel BlobCentre(const CInkField& field, POINT seed) {
+  const int side = 2 * kCentroidReach + 1;
+  std::vector<char> state(static_cast<size_t>(side) * side, 0);  // 1 core, 2 fringe
+  auto index = [&](int64_t x, int64_t y) {
+    return static_cast<size_t>((y - seed.y + kCentroidReach) * side +
+                               (x - seed.x + kCentroidReach));
+  };
+  auto within = [&](int64_t x, int64_t y) {
+    return std::llabs(x - seed.x) <= kCentroidReach && std::llabs(y - seed.y) <= kCentroidReach;
+  };
+  std::vector<POINT> pending{seed};
+  state[index(seed.x, seed.y)] = 1;
+  double sw = 0, sx = 0, sy = 0;
+  while (!pending.empty()) {
+    const POINT p = pending.back();
+    pending.pop_back();
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int64_t x = static_cast<int64_t>(p.x) + dx, y = static_cast<int64_t>(p.y) + dy;
+        if (!within(x, y) || state[index(x, y)] == 1) continue;
+        if (field.At(x, y) >= kBlobCore) {
+          state[index(x, y)] = 1;
+          pending.push_back(POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
+        } else {
+          state[index(x, y)] = 2;
+        }
+      }
+  }
+  for (int64_t y = seed.y - kCentroidReach; y <= seed.y + kCentroidReach; ++y)
+    for (int64_t x = seed.x - kCentroidReach; x <= seed.x + kCentroidReach; ++x) {
+      if (state[index(x, y)] == 0) continue;
+      const double w = field.At(x, y);
+      sw += w;
+      sx += w * static_cast<double>(x);
+      sy += w * static_cast<double>(y);
+    }
+  return SubPixel{sx / sw, sy / sw};
+}
+
+}  // namespace
+
+BOOL FindPreciseCentre(const CColorMap& map, const CMaskMap& mask, const InkWeights& weights,
+                       POINT click, SubPixel& centre) {
+  CInkField field(map, mask, weights);
+  PreciseStart start;
+  if (!FindPreciseStart(field, click, start)) return FALSE;
+  if (start.elongation >= kLineElongation) {
+    centre = start.centre;
+    return TRUE;
+  }
+  // The seed of the core: the strongest pixel next to the nearest ink.
+  POINT seed = start.nearest;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (field.At(static_cast<int64_t>(start.nearest.x) + dx,
+                   static_cast<int64_t>(start.nearest.y) + dy) > field.At(seed.x, seed.y))
+        seed = POINT{start.nearest.x + dx, start.nearest.y + dy};
+  centre = BlobCentre(field, seed);
+  return TRUE;
+}
+
+SubPixel CentreOfRun(const CColorMap& map, const CMaskMap& mask, const InkWeights& weights,
+                     const AutoPoint& found, SubPixel from, SubPixel to) {
+  CInkField field(map, mask, weights);
+  const SubPixel pixel{static_cast<double>(found.pixel.x), static_cast<double>(found.pixel.y)};
+  field.SetLevel(field.CoreLevelNear(found.pixel.x, found.pixel.y));
+  const double lx = to.x - from.x, ly = to.y - from.y;
+  const double length = std::hypot(lx, ly);
+  if (!(length > 0) || !std::isfinite(length)) return pixel;
+  const double ux = lx / length, uy = ly / length;
+  // The run's middle pixel moved onto the exact line.
+  const double along = (pixel.x - from.x) * ux + (pixel.y - from.y) * uy;
+  const SubPixel middle{from.x + ux * along, from.y + uy * along};
+  // Along the line, over the run and a pixel of fringe each side.
+  // The run counts pixel steps along the line's longer side.
+  const double reach =
+      (static_cast<double>(found.runLength) / 2 + 1.5) / std::max(std::fabs(ux), std::fabs(uy));
+  double sw = 0, st = 0;
+  for (double t = -reach; t <= reach; t += 0.25) {
+    const double w = field.Between(middle.x + ux * t, middle.y + uy * t);
+    sw += w;
+    st += w * t;
+  }
+  if (sw <= 0) return pixel;
+  return SubPixel{middle.x + ux * st / sw, middle.y + uy * st / sw};
+}
