@@ -269,3 +269,129 @@ TEST_F(PreciseTraceTest, OneClickAnywhereTakesTheWholeCurveOnceOnItsOwnCurve) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PreciseTraceTest, UndoRegionAndModifiedFlagTreatThePreciseTraceAsOne) {
+  CMarqDoc doc;
+  Load(doc, "m-logy.png", InkRule::kCurveColour);
+  doc.SetPreciseTracing(TRUE);
+  const Plot& plot = PlotOf("m-logy.png");
+  const LONG x = std::lround(plot.x.Pixel(2)), y = std::lround(plot.y.Pixel(std::exp(2.0)));
+  doc.SetModifiedFlag(FALSE);
+  ASSERT_TRUE(doc.TraceLine(x, y));
+  const int all = doc.GetCurrentSet()->GetSize();
+  ASSERT_GT(all, 20);
+  EXPECT_TRUE(doc.IsModified());
+  // The stored pixel is the nearest whole one; the values keep the fraction.
+  int between = 0;
+  for (int i = 0; i < all; ++i) {
+    const DataPoint& p = doc.GetCurrentSet()->GetAt(i);
+    double px = 0, py = 0;
+    ASSERT_TRUE(doc.m_calibration.PlotToSubPixel(p.m_valueX, p.m_valueY, px, py));
+    EXPECT_EQ(p.m_pixelX, std::lround(px));
+    EXPECT_EQ(p.m_pixelY, std::lround(py));
+    between += std::fabs(px - std::round(px)) > 0.05 || std::fabs(py - std::round(py)) > 0.05;
+    if (i > 0) {
+      EXPECT_GT(p.m_valueX, doc.GetCurrentSet()->GetAt(i - 1).m_valueX);
+    }
+  }
+  EXPECT_GT(between, all / 2);
+  doc.OnEditUndo();
+  EXPECT_EQ(doc.GetCurrentSet()->GetSize(), 0);
+
+  CRegionOfInterest region;
+  region.m_minX = 1;
+  region.m_maxX = 3;
+  region.m_minY = 0.1;
+  region.m_maxY = 1000;
+  region.m_enabled = TRUE;
+  doc.SetRegionOfInterest(region);
+  ASSERT_TRUE(doc.TraceLine(x, y));
+  const CDataSet& set = *doc.GetCurrentSet();
+  EXPECT_GT(set.GetSize(), 5);
+  EXPECT_LT(set.GetSize(), all / 2);
+  for (int i = 0; i < set.GetSize(); ++i) {
+    EXPECT_GE(set.GetAt(i).m_valueX, 1);
+    EXPECT_LE(set.GetAt(i).m_valueX, 3);
+  }
+  // A trace the region refuses entirely adds nothing and leaves the flag alone.
+  region.m_minX = 4.99;
+  region.m_maxX = 5;
+  doc.SetRegionOfInterest(region);
+  doc.SetModifiedFlag(FALSE);
+  const int before = set.GetSize();
+  ASSERT_TRUE(
+      doc.TraceLine(std::lround(plot.x.Pixel(0.5)), std::lround(plot.y.Pixel(std::exp(0.5)))));
+  EXPECT_EQ(set.GetSize(), before);
+  EXPECT_FALSE(doc.IsModified());
+  // No ink within reach of the click: nothing.
+  EXPECT_FALSE(doc.TraceLine(std::lround(plot.x.Pixel(4.5)), std::lround(plot.y.Pixel(2))));
+}
+
+TEST_F(PreciseTraceTest, CentroidClicksOffAMarkerLandOnOnePointNearItsCentre) {
+  // gnuplot's filled circles: the snap lands on the same point from every side, within 0.65
+  // pixels of the plotted point (the circles sit up to half a pixel off it). matplotlib's
+  // scatter markers are only measured: the snap does not reach them reliably yet.
+  for (const char* picture : {"g-markers.png", "g-markers.jpg", "m-markers.png", "m-markers.jpg"}) {
+    const bool checked = picture[0] == 'g';
+    const Plot& plot = PlotOf(picture);
+    double worst[2] = {0, 0}, spread = 0;
+    for (int precise = 1; precise >= 0; --precise) {
+      CMarqDoc doc;
+      Load(doc, picture, InkRule::kCurveColour);
+      doc.SetPreciseTracing(precise);
+      for (int k = 1; k <= 9; ++k) {
+        const SubPixel centre{plot.x.Pixel(k), plot.y.Pixel(std::sin(k))};
+        std::vector<SubPixel> snapped;
+        for (const POINT off : {POINT{3, 0}, POINT{-3, 0}, POINT{0, 3}, POINT{0, -3}}) {
+          const int before = doc.GetCurrentSet()->GetSize();
+          ASSERT_TRUE(doc.DigitizePoint(std::lround(centre.x) + off.x,
+                                        std::lround(centre.y) + off.y, TRUE));
+          const SubPixel at = PixelOf(plot, doc.GetCurrentSet()->GetAt(before));
+          worst[precise] = std::max(worst[precise], std::hypot(at.x - centre.x, at.y - centre.y));
+          snapped.push_back(at);
+        }
+        for (const SubPixel& a : snapped)
+          for (const SubPixel& b : snapped)
+            if (precise) spread = std::max(spread, std::hypot(a.x - b.x, a.y - b.y));
+      }
+    }
+    if (checked) {
+      EXPECT_LE(spread, 0.15) << picture;
+      EXPECT_LE(worst[1], 0.65) << picture;
+    }
+    std::printf(
+        "%-14s centroid, farthest from a marker's point: precise %.2f px (spread %.2f), "
+        "classic %.2f px\n",
+        picture, worst[1], spread, worst[0]);
+  }
+}
+
+TEST_F(PreciseTraceTest, AutoAtXTakesTheCurvesCentreBetweenPixels) {
+  for (const char* picture : {"g-logy.png", "m-logy.png"}) {
+    const Plot& plot = PlotOf(picture);
+    double worst[2] = {0, 0};
+    for (int precise = 1; precise >= 0; --precise) {
+      CMarqDoc doc;
+      Load(doc, picture, InkRule::kCurveColour);
+      doc.SetPreciseTracing(precise);
+      for (const double x : {0.5, 1.5, 2.5, 3.5, 4.5}) {
+        const int before = doc.GetCurrentSet()->GetSize();
+        ASSERT_TRUE(doc.AutoDigitizeAtX(x));
+        ASSERT_EQ(doc.GetCurrentSet()->GetSize(), before + 1) << picture << " at " << x;
+        const DataPoint& p = doc.GetCurrentSet()->GetAt(before);
+        const double miss =
+            std::fabs(plot.y.Pixel(p.m_valueY) - plot.y.Pixel(std::exp(p.m_valueX)));
+        worst[precise] = std::max(worst[precise], miss);
+        if (precise) {
+          EXPECT_LE(miss, 0.25) << picture << " at " << x;
+        }
+      }
+    }
+    std::printf("%-14s auto-x, farthest from the curve: precise %.2f px, classic %.2f px\n",
+                picture, worst[1], worst[0]);
+  }
+}
+
+}  // namespace
