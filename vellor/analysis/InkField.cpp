@@ -21,12 +21,18 @@ InkWeights WeighInk(const InkTable& ink, const CColorMap& map, const RGBQUAD* co
   return weights;
 }
 
+void CInkField::SetLevel(double level) {
+  if (!(level > 0)) level = 1;
+  for (size_t i = 0; i < m_scaled.size(); ++i)
+    m_scaled[i] = static_cast<float>(std::min(1.0, m_weights.weight[i] / level));
+}
+
 double CInkField::At(int64_t x, int64_t y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
   const LONG column = static_cast<LONG>(x);
   const LONG row = static_cast<LONG>(y);
   if (m_mask.IsMasked(column, row)) return 0;
-  return std::min(1.0, m_weights.weight[m_map.Cell(column, row)] / m_level);
+  return m_scaled[m_map.Cell(column, row)];
 }
 
 double CInkField::Between(double x, double y) const {

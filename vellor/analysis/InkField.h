@@ -29,7 +29,9 @@ struct SubPixel {
 class CInkField {
  public:
   CInkField(const CColorMap& map, const CMaskMap& mask, const InkWeights& weights)
-      : m_map(map), m_mask(mask), m_weights(weights) {}
+      : m_map(map), m_mask(mask), m_weights(weights) {
+    SetLevel(1);
+  }
 
   LONG Width() const { return m_map.Width(); }
   LONG Height() const { return m_map.Height(); }
@@ -44,11 +46,12 @@ class CInkField {
 
   // The core's weight: the strongest weight within 2 pixels of (x, y). Zero when none.
   double CoreLevelNear(LONG x, LONG y) const;
-  void SetLevel(double level) { m_level = level > 0 ? level : 1; }
+  void SetLevel(double level);
 
  private:
   const CColorMap& m_map;
   const CMaskMap& m_mask;
   const InkWeights& m_weights;
-  double m_level = 1;
+  // The weights over the level, at most 1: one look-up per pixel.
+  std::array<float, 256> m_scaled{};
 };

@@ -71,7 +71,7 @@ class CWalkedPixels {
   static uint64_t Key(int64_t x, int64_t y) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
   }
-  std::unordered_map<uint64_t, Mark_> m_marks;
+  std::unordered_map<uint64_t, Mark_> m_marks{4096};
 };
 
 struct Walked {
@@ -99,7 +99,7 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     const double dx = std::cos(predicted), dy = std::sin(predicted);
     const SubPixel p{at.x + dx * kStep, at.y + dy * kStep};
     if (!field.Inside(p.x, p.y)) break;
-    const double reach = std::max(8.0, 2 * width + 6) + 0.25 * sinceInk;
+    const double reach = std::max(6.0, width + 4) + 0.25 * sinceInk;
     const std::vector<InkRun> runs = CrossSection(field, p, dx, dy, reach);
     const InkRun* best = nullptr;
     bool inkHere = false;
