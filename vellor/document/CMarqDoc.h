@@ -189,8 +189,8 @@ class CMarqDoc : public CDocument {
   InkWeights InkWeightsForClick(POINT p) const;
 
   // Precise tracing (a setting of the program, off by default): Auto Line, Centroid and
-  // Restrict X's Auto take the curve's sub-pixel centre, and a calibration click snaps onto a
-  // nearby crossing of two straight lines.
+  // Restrict X's Auto take the curve's sub-pixel centre, and a calibration click in the view
+  // snaps onto a nearby crossing of two straight lines.
   void SetPreciseTracing(BOOL on) { m_preciseTracing = on; }
   BOOL IsPreciseTracing() const { return m_preciseTracing; }
   // Whether the assisted modes look at the picture's colours, not only at its background.
@@ -198,6 +198,9 @@ class CMarqDoc : public CDocument {
   // Appends a point at a position between pixel centres, as DigitizePoint does: the stored
   // pixel is the nearest whole one, the values keep the fraction.
   BOOL DigitizeSubPixel(SubPixel at);
+  // A calibration click: with precise tracing on, moved onto a crossing of two straight lines
+  // within a few pixels (the colour map is made first when it is missing). TRUE when moved.
+  BOOL SnapCalibrationClick(POINT& p);
 
   // How the colour-map build's progress window is made: the shell gives its window, tests give
   // theirs; the default has no window.

@@ -1,6 +1,7 @@
 // Precise tracing: the document's side of the option.
 #include <vector>
 
+#include "vellor/analysis/LineCrossing.h"
 #include "vellor/analysis/PreciseCentroid.h"
 #include "vellor/analysis/PreciseTrace.h"
 #include "vellor/document/CMarqDoc.h"
@@ -20,4 +21,10 @@ BOOL CMarqDoc::TracePreciseLine(LONG x, LONG y) {
 BOOL CMarqDoc::FindPreciseCentre(POINT p, SubPixel& centre) const {
   if (!m_colorMap) return FALSE;
   return ::FindPreciseCentre(*m_colorMap, m_mask, InkWeightsForClick(p), p, centre);
+}
+
+BOOL CMarqDoc::SnapCalibrationClick(POINT& p) {
+  if (!m_preciseTracing || !m_dib) return FALSE;
+  if (!HasColorMap() && !EnsureAnalysisMaps()) return FALSE;
+  return FindLineCrossing(*m_colorMap, m_mask, InkWeightsForClick(p), p, p);
 }

@@ -395,3 +395,34 @@ TEST_F(PreciseTraceTest, AutoAtXTakesTheCurvesCentreBetweenPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PreciseTraceTest, CalibrationClicksNearALineCrossingMoveOntoIt) {
+  // g-black.png: the frame's corner at (80, 407), the tick of x = 2 on the bottom line at 176.
+  struct Case {
+    POINT click;
+    BOOL moved;
+    POINT to;
+  };
+  const Case cases[] = {
+      {{82, 405}, TRUE, {80, 407}},    {{77, 409}, TRUE, {80, 407}},
+      {{178, 404}, TRUE, {176, 407}},  {{174, 409}, TRUE, {176, 407}},
+      {{81, 317}, FALSE, {81, 317}},    // on the frame's left line, no other line near
+      {{300, 150}, FALSE, {300, 150}},  // paper
+  };
+  for (const BOOL precise : {TRUE, FALSE}) {
+    CMarqDoc doc;
+    ASSERT_TRUE(doc.LoadBitmapFile(PrecisePath("g-black.png").c_str()));
+    doc.SetPreciseTracing(precise);
+    for (const Case& c : cases) {
+      POINT p = c.click;
+      EXPECT_EQ(doc.SnapCalibrationClick(p), precise && c.moved) << c.click.x << "," << c.click.y;
+      const POINT want = precise ? c.to : c.click;
+      EXPECT_EQ(p.x, want.x) << c.click.x << "," << c.click.y;
+      EXPECT_EQ(p.y, want.y) << c.click.x << "," << c.click.y;
+    }
+  }
+}
+
+}  // namespace
