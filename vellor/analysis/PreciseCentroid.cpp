@@ -14,16 +14,19 @@ namespace {
 // the fringe) only count beside it.
 constexpr double kBlobCore = 0.6;
 
-SubPixel BlobCentre(const CInkField& field, POINT seed) {
+// Within the centroid's square around the click, as the classic snap.
+SubPixel BlobCentre(const CInkField& field, POINT click, POINT seed) {
   const int side = 2 * kCentroidReach + 1;
   std::vector<char> state(static_cast<size_t>(side) * side, 0);  // 1 core, 2 fringe
   auto index = [&](int64_t x, int64_t y) {
-    return static_cast<size_t>((y - seed.y + kCentroidReach) * side +
-                               (x - seed.x + kCentroidReach));
+    return static_cast<size_t>((y - click.y + kCentroidReach) * side +
+                               (x - click.x + kCentroidReach));
   };
   auto within = [&](int64_t x, int64_t y) {
-    return std::llabs(x - seed.x) <= kCentroidReach && std::llabs(y - seed.y) <= kCentroidReach;
+    return std::llabs(x - click.x) <= kCentroidReach && std::llabs(y - click.y) <= kCentroidReach;
   };
+  if (!within(seed.x, seed.y))
+    return SubPixel{static_cast<double>(seed.x), static_cast<double>(seed.y)};
   std::vector<POINT> pending{seed};
   state[index(seed.x, seed.y)] = 1;
   double sw = 0, sx = 0, sy = 0;
@@ -42,8 +45,9 @@ SubPixel BlobCentre(const CInkField& field, POINT seed) {
         }
       }
   }
-  for (int64_t y = seed.y - kCentroidReach; y <= seed.y + kCentroidReach; ++y)
-    for (int64_t x = seed.x - kCentroidReach; x <= seed.x + kCentroidReach; ++x) {
+  for (int64_t y = int64_t{click.y} - kCentroidReach; y <= int64_t{click.y} + kCentroidReach; ++y)
+    for (int64_t x = int64_t{click.x} - kCentroidReach; x <= int64_t{click.x} + kCentroidReach;
+         ++x) {
       if (state[index(x, y)] == 0) continue;
       const double w = field.At(x, y);
       sw += w;
@@ -71,7 +75,7 @@ BOOL FindPreciseCentre(const CColorMap& map, const CMaskMap& mask, const InkWeig
       if (field.At(static_cast<int64_t>(start.nearest.x) + dx,
                    static_cast<int64_t>(start.nearest.y) + dy) > field.At(seed.x, seed.y))
         seed = POINT{start.nearest.x + dx, start.nearest.y + dy};
-  centre = BlobCentre(field, seed);
+  centre = BlobCentre(field, click, seed);
   return TRUE;
 }
 
