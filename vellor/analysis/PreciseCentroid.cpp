@@ -15,7 +15,7 @@ namespace {
 constexpr double kBlobCore = 0.6;
 
 // Within the centroid's square around the click, as the classic snap.
-SubPixel BlobCentre(const CInkField& field, POINT click, POINT seed) {
+SubPixel BlobCentre(const CInkField& field, POINT click, POINT seed, double& elongation) {
   const int side = 2 * kCentroidReach + 1;
   std::vector<char> state(static_cast<size_t>(side) * side, 0);  // 1 core, 2 fringe
   auto index = [&](int64_t x, int64_t y) {
@@ -25,14 +25,24 @@ SubPixel BlobCentre(const CInkField& field, POINT click, POINT seed) {
   auto within = [&](int64_t x, int64_t y) {
     return std::llabs(x - click.x) <= kCentroidReach && std::llabs(y - click.y) <= kCentroidReach;
   };
+  elongation = 1;
   if (!within(seed.x, seed.y))
     return SubPixel{static_cast<double>(seed.x), static_cast<double>(seed.y)};
   std::vector<POINT> pending{seed};
   state[index(seed.x, seed.y)] = 1;
   double sw = 0, sx = 0, sy = 0;
+  // The core's own shape: a marker is round, a line long.
+  double cn = 0, cx = 0, cy = 0, cxx = 0, cyy = 0, cxy = 0;
   while (!pending.empty()) {
     const POINT p = pending.back();
     pending.pop_back();
+    const double px = p.x, py = p.y;
+    cn += 1;
+    cx += px;
+    cy += py;
+    cxx += px * px;
+    cyy += py * py;
+    cxy += px * py;
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
         const int64_t x = static_cast<int64_t>(p.x) + dx, y = static_cast<int64_t>(p.y) + dy;
@@ -54,6 +64,11 @@ SubPixel BlobCentre(const CInkField& field, POINT click, POINT seed) {
       sx += w * static_cast<double>(x);
       sy += w * static_cast<double>(y);
     }
+  const double mx = cx / cn, my = cy / cn;
+  const double vxx = cxx / cn - mx * mx, vyy = cyy / cn - my * my, vxy = cxy / cn - mx * my;
+  const double spread = std::sqrt((vxx - vyy) * (vxx - vyy) + 4 * vxy * vxy);
+  const double major = (vxx + vyy + spread) / 2, minor = (vxx + vyy - spread) / 2;
+  elongation = minor > 1e-9 ? std::sqrt(major / minor) : (major > 1e-9 ? 1e9 : 1);
   return SubPixel{sx / sw, sy / sw};
 }
 
@@ -64,10 +79,6 @@ BOOL FindPreciseCentre(const CColorMap& map, const CMaskMap& mask, const InkWeig
   CInkField field(map, mask, weights);
   PreciseStart start;
   if (!FindPreciseStart(field, click, start)) return FALSE;
-  if (start.elongation >= kLineElongation) {
-    centre = start.centre;
-    return TRUE;
-  }
   // The seed of the core: the strongest pixel next to the nearest ink.
   POINT seed = start.nearest;
   for (int dy = -1; dy <= 1; ++dy)
@@ -75,7 +86,9 @@ BOOL FindPreciseCentre(const CColorMap& map, const CMaskMap& mask, const InkWeig
       if (field.At(static_cast<int64_t>(start.nearest.x) + dx,
                    static_cast<int64_t>(start.nearest.y) + dy) > field.At(seed.x, seed.y))
         seed = POINT{start.nearest.x + dx, start.nearest.y + dy};
-  centre = BlobCentre(field, click, seed);
+  double elongation = 1;
+  centre = BlobCentre(field, click, seed, elongation);
+  if (elongation >= kLineElongation) centre = start.centre;
   return TRUE;
 }
 
