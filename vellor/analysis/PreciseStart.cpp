@@ -74,5 +74,12 @@ BOOL FindPreciseStart(CInkField& field, POINT click, PreciseStart& start) {
     start.centre = SubPixel{from.x - start.dy * best->offset, from.y + start.dx * best->offset};
     start.width = std::max(1.0, best->width);
   }
+  // A click at a dash's end sees only part of the width: the widest of three sections.
+  for (const double along : {-2.0, 2.0}) {
+    const SubPixel at{start.centre.x + start.dx * along, start.centre.y + start.dy * along};
+    for (const InkRun& run : CrossSection(field, at, start.dx, start.dy, 6))
+      if (!run.atEnd && std::fabs(run.offset) <= 1.5 && run.width <= 2 * start.width)
+        start.width = std::max(start.width, run.width);
+  }
   return TRUE;
 }

@@ -16,11 +16,18 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kMaxTurn = 0.8;
 // Ink this much wider than the curve's own has another line merged with it.
 constexpr double kMergedWidth = 1.2;
+// Ink this much narrower and aside is another, thinner line (the frame a curve runs into).
+constexpr double kThinWidth = 0.7;
+// A dash's end stays where the curve goes; a thinner line pulls the centre aside.
+constexpr double kThinShift = 0.4;
 // Other ink nearer than this to the curve's own is a crossing coming or going.
 constexpr double kClearance = 2.5;
 // How far beyond a landing after a bridge the ink's way is checked, and how far it may turn.
 constexpr double kLandingCheck = 2;
 constexpr double kLandingTurn = 0.2;
+// The longer a bridge through a crossing, the less sure its prediction.
+constexpr double kLandingTurnPerPixel = 0.006;
+constexpr double kMaxLandingTurn = 0.3;
 constexpr double kLandingWidth = 0.35;
 constexpr double kBridgeStraightening = 0.95;
 // How far back along the walk the heading and the turn rate are measured, in pixels.
@@ -104,7 +111,9 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     const InkRun* best = nullptr;
     bool inkHere = false;
     // After a bridge the ink must lie where the curve was heading, and be as wide as the curve.
-    const double allowed = 1.5 + 0.15 * sinceInk + 0.5 * width;
+    // Across paper the prediction is surer than through a crossing's merged ink.
+    const double allowed =
+        (sinceFound > 0 ? 0.5 + 0.05 * sinceInk : 1.5 + 0.15 * sinceInk) + 0.5 * width;
     for (const InkRun& run : runs) {
       inkHere = inkHere || std::fabs(run.offset) <= run.width / 2 + 2;
       if (run.atEnd || std::fabs(run.offset) > allowed) continue;
@@ -113,7 +122,9 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     }
     // Other ink beside the curve's own, or ink merged with it, is a crossing coming or going:
     // the walk goes on as predicted until the curve stands alone again.
-    bool disturbed = !best || best->width > kMergedWidth * width + 0.3;
+    bool disturbed =
+        !best || best->width > kMergedWidth * width + 0.3 ||
+        (sinceInk == 0 && best->width < kThinWidth * width && std::fabs(best->offset) > kThinShift);
     for (const InkRun& run : runs)
       if (best && &run != best &&
           (run.high >= best->low - kClearance && run.low <= best->high + kClearance))
@@ -131,12 +142,16 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
       // Ink found across a bridge must go on the way the curve was heading.
       if (!disturbed && sinceInk > 0) {
         const SubPixel ahead{centre.x + dx * kLandingCheck, centre.y + dy * kLandingCheck};
+        // Through a crossing the ink never ended; across paper the way must hold closely.
+        const double tolerance =
+            std::min(kMaxLandingTurn,
+                     kLandingTurn + (sinceFound == 0 ? kLandingTurnPerPixel * sinceInk : 0));
         bool agrees = false;
         for (const InkRun& run : CrossSection(field, ahead, dx, dy, 2 + width)) {
           if (run.atEnd || std::fabs(run.offset) > 1 + width / 2) continue;
           const double way = std::atan2(ahead.y + dx * run.offset - centre.y,
                                         ahead.x - dy * run.offset - centre.x);
-          agrees = agrees || std::fabs(Wrap(way - predicted)) <= kLandingTurn;
+          agrees = agrees || std::fabs(Wrap(way - predicted)) <= tolerance;
         }
         disturbed = !agrees;
       }
@@ -166,7 +181,9 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     for (const InkRun& run : runs)
       alone = alone && (&run == best || run.high < best->low - 2 * kClearance ||
                         run.low > best->high + 2 * kClearance);
-    if (alone) width = 0.8 * width + 0.2 * best->width;
+    // Dash ends and noise make runs thinner now and then, never wider: the width follows a
+    // wider run at once and a thinner one slowly.
+    if (alone) width += (best->width > width ? 0.2 : 0.05) * (best->width - width);
     // Across a bridge only the landing counts as walked.
     arc += step;
     walked.Mark(sinceInk == 0 ? path.back().at : centre, centre, walk, arc);
