@@ -14,7 +14,9 @@ std::vector<InkRun> CrossSection(const CInkField& field, SubPixel centre, double
   const int count = 2 * half + 1;
   // The normal, to the left of the direction.
   const double nx = -dy, ny = dx;
-  std::vector<double> profile(static_cast<size_t>(count));
+  // Kept between calls: the tracer makes one section per step.
+  thread_local std::vector<double> profile;
+  profile.resize(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     const double t = (i - half) * kSampleStep;
     double sum = 0;
