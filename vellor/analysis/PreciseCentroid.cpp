@@ -33,27 +33,46 @@ SubPixel BlobCentre(const CInkField& field, POINT click, POINT seed, double& elo
   double sw = 0, sx = 0, sy = 0;
   // The core's own shape: a marker is round, a line long.
   double cn = 0, cx = 0, cy = 0, cxx = 0, cyy = 0, cxy = 0;
-  while (!pending.empty()) {
-    const POINT p = pending.back();
-    pending.pop_back();
-    const double px = p.x, py = p.y;
-    cn += 1;
-    cx += px;
-    cy += py;
-    cxx += px * px;
-    cyy += py * py;
-    cxy += px * py;
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int64_t x = static_cast<int64_t>(p.x) + dx, y = static_cast<int64_t>(p.y) + dy;
-        if (!within(x, y) || state[index(x, y)] == 1) continue;
-        if (field.At(x, y) >= kBlobCore) {
-          state[index(x, y)] = 1;
-          pending.push_back(POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
-        } else {
-          state[index(x, y)] = 2;
+  auto grow = [&] {
+    while (!pending.empty()) {
+      const POINT p = pending.back();
+      pending.pop_back();
+      const double px = p.x, py = p.y;
+      cn += 1;
+      cx += px;
+      cy += py;
+      cxx += px * px;
+      cyy += py * py;
+      cxy += px * py;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int64_t x = static_cast<int64_t>(p.x) + dx, y = static_cast<int64_t>(p.y) + dy;
+          if (!within(x, y) || state[index(x, y)] == 1) continue;
+          if (field.At(x, y) >= kBlobCore) {
+            state[index(x, y)] = 1;
+            pending.push_back(POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
+          } else {
+            state[index(x, y)] = 2;
+          }
         }
+    }
+  };
+  grow();
+  // A lighter line drawn across a marker cuts its core in parts: the parts within the
+  // marker's reach of the centre so far belong to it too.
+  for (int round = 0; round < 3; ++round) {
+    const double mx = cx / cn, my = cy / cn;
+    const double reach = 1.5 * std::sqrt(cn / 3.14159265358979) + 1;
+    for (int64_t y = int64_t{click.y} - kCentroidReach; y <= int64_t{click.y} + kCentroidReach; ++y)
+      for (int64_t x = int64_t{click.x} - kCentroidReach; x <= int64_t{click.x} + kCentroidReach;
+           ++x) {
+        if (state[index(x, y)] == 1 || field.At(x, y) < kBlobCore) continue;
+        if (std::hypot(static_cast<double>(x) - mx, static_cast<double>(y) - my) > reach) continue;
+        state[index(x, y)] = 1;
+        pending.push_back(POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
       }
+    if (pending.empty()) break;
+    grow();
   }
   for (int64_t y = int64_t{click.y} - kCentroidReach; y <= int64_t{click.y} + kCentroidReach; ++y)
     for (int64_t x = int64_t{click.x} - kCentroidReach; x <= int64_t{click.x} + kCentroidReach;

@@ -330,11 +330,11 @@ TEST_F(PreciseTraceTest, UndoRegionAndModifiedFlagTreatThePreciseTraceAsOne) {
 }
 
 TEST_F(PreciseTraceTest, CentroidClicksOffAMarkerLandOnOnePointNearItsCentre) {
-  // gnuplot's filled circles: the snap lands on the same point from every side, within 0.65
-  // pixels of the plotted point (the circles sit up to half a pixel off it). matplotlib's
-  // scatter markers are only measured: the snap does not reach them reliably yet.
+  // From every side a click lands on the same point. gnuplot's filled circles sit up to half a
+  // pixel off their plotted points, matplotlib's scatter markers are snapped to whole pixels and
+  // its grid lines are drawn over them: the snap lies within 0.65 and 1.15 pixels of the points.
   for (const char* picture : {"g-markers.png", "g-markers.jpg", "m-markers.png", "m-markers.jpg"}) {
-    const bool checked = picture[0] == 'g';
+    const double within = picture[0] == 'g' ? 0.65 : 1.15;
     const Plot& plot = PlotOf(picture);
     double worst[2] = {0, 0}, spread = 0;
     for (int precise = 1; precise >= 0; --precise) {
@@ -357,10 +357,8 @@ TEST_F(PreciseTraceTest, CentroidClicksOffAMarkerLandOnOnePointNearItsCentre) {
             if (precise) spread = std::max(spread, std::hypot(a.x - b.x, a.y - b.y));
       }
     }
-    if (checked) {
-      EXPECT_LE(spread, 0.15) << picture;
-      EXPECT_LE(worst[1], 0.65) << picture;
-    }
+    EXPECT_LE(spread, 0.15) << picture;
+    EXPECT_LE(worst[1], within) << picture;
     std::printf(
         "%-14s centroid, farthest from a marker's point: precise %.2f px (spread %.2f), "
         "classic %.2f px\n",
