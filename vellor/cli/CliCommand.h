@@ -34,6 +34,7 @@ struct CliCommand {
     kClearSet,
     kSetValue,
     kCopy,
+    kTrace,
   };
   enum Mode { kManual, kCentroid, kAutoLine };
 
@@ -48,6 +49,7 @@ struct CliCommand {
   Mode mode = kManual;    // mode
   int setNumber = 0;      // set, from 1
   bool curveInk = false;  // ink
+  bool precise = false;   // trace
   std::vector<int> rows;  // delete-rows, from 0
   int column = 0;         // set-value: 0 X, 1 Y
   int row = 0;            // set-value, from 0

@@ -31,7 +31,12 @@ bool CliSession::Refuse(const CliCommand& command, const char* why) const {
 bool CliSession::Run(const CliCommand& command) {
   CMarqDoc& doc = Document();
   doc.SetInkRule(m_inkRule);
+  doc.SetPreciseTracing(m_precise);
   switch (command.kind) {
+    case CliCommand::kTrace:
+      m_precise = command.precise;
+      doc.SetPreciseTracing(m_precise);
+      return true;
     case CliCommand::kInk:
       m_inkRule = command.curveInk ? InkRule::kCurveColour : InkRule::kAnyColour;
       doc.SetInkRule(m_inkRule);

@@ -45,6 +45,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
   ON_UPDATE_COMMAND_UI(ID_INDICATOR_Y, OnUpdateIndicator)
   ON_COMMAND(ID_MODE_CURVE_COLOUR, OnFollowCurveColour)
   ON_UPDATE_COMMAND_UI(ID_MODE_CURVE_COLOUR, OnUpdateFollowCurveColour)
+  ON_COMMAND(ID_MODE_PRECISE_TRACE, OnPreciseTracing)
+  ON_UPDATE_COMMAND_UI(ID_MODE_PRECISE_TRACE, OnUpdatePreciseTracing)
 END_MESSAGE_MAP()
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCTA& cs) { return CFrameWnd::PreCreateWindow(cs); }
