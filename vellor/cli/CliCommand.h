@@ -34,6 +34,7 @@ struct CliCommand {
     kClearSet,
     kSetValue,
     kCopy,
+    kEraseGrid,
   };
   enum Mode { kManual, kCentroid, kAutoLine };
 
