@@ -71,8 +71,11 @@ POINT CMarqDoc::NextMaskedPixel(MaskCursor& cursor) const {
 
 BOOL CMarqDoc::EraseGridLines(std::vector<POINT>* added) {
   if (!m_dib) return FALSE;
-  if (!HasColorMap() && !EnsureAnalysisMaps()) return FALSE;
-  if (!m_mask.HasStorage())
+  // Only the colour map is built here: the mask may hold the user's own erasing already.
+  if (!HasColorMap()) BuildColorMap();
+  if (!HasColorMap()) return FALSE;
+  if (!m_mask.HasStorage() || m_mask.m_rowCount != static_cast<uint32_t>(m_bitmapHeight) ||
+      m_mask.m_colCount != static_cast<uint32_t>(m_bitmapWidth))
     m_mask.Allocate(static_cast<uint32_t>(m_bitmapHeight), static_cast<uint32_t>(m_bitmapWidth),
                     TRUE);
   // Besides rows and columns, the calibrated axes' directions find a rotated plot's lines.

@@ -39,6 +39,9 @@ class CMainFrame : public CFrameWnd {
   // Mode, Follow Curve Colour: the ink rule of the assisted modes, kept in the settings store.
   void OnFollowCurveColour();
   void OnUpdateFollowCurveColour(CCmdUI* pCmdUI);
+  // Data, Erase Grid Lines: the plot's straight lines into the erase mask, shown at once.
+  void OnEraseGridLines();
+  void OnUpdateEraseGridLines(CCmdUI* pCmdUI);
   // A session file dropped on the window opens as File Open does; a picture loads as Load
   // Bitmap does, after the save question.
   void OnDropFiles(HDROP drop);

@@ -386,4 +386,34 @@ TEST_F(GridLineEraseTest, CentroidOffAMarkerOnAGridLineLandsOnItsCentre) {
   }
 }
 
+TEST_F(GridLineEraseTest, OneChangeBesideTheUsersOwnErasingAndKeptInTheSession) {
+  CMarqDoc empty;
+  EXPECT_FALSE(empty.EraseGridLines());
+  EXPECT_FALSE(empty.IsModified());
+
+  const PlotCase& c = Case(s_cases, "gp-solid");
+  CMarqDoc doc;
+  Load(doc, c);
+  doc.SetMaskPixel(POINT{300, 200});  // the user's own, off every line
+  // Without a colour map the command builds one, and leaves the mask as it was.
+  doc.FreeColorMap();
+  doc.SetModifiedFlag(FALSE);
+  std::vector<POINT> erased;
+  ASSERT_TRUE(doc.EraseGridLines(&erased));
+  EXPECT_TRUE(doc.HasColorMap());
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_TRUE(doc.m_mask.IsMasked(300, 200));
+  ASSERT_GT(erased.size(), 1000u);
+  int64_t masked = 0;
+  for (MaskCursor cursor = doc.FirstMaskedPixel(); cursor; doc.NextMaskedPixel(cursor)) ++masked;
+  EXPECT_EQ(masked, static_cast<int64_t>(erased.size()) + 1);
+
+  const std::string session = PathOf("grid.vlr");
+  ASSERT_TRUE(doc.DoSave(session.c_str()));
+  CMarqDoc reopened;
+  ASSERT_TRUE(reopened.OnOpenDocument(session.c_str()));
+  for (const POINT& p : erased) ASSERT_TRUE(reopened.m_mask.IsMasked(p.x, p.y));
+  EXPECT_TRUE(reopened.m_mask.IsMasked(300, 200));
+}
+
 }  // namespace
