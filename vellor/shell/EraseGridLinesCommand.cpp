@@ -1,6 +1,7 @@
 // Data, Erase Grid Lines.
 #include <vector>
 
+#include "platform/classlib/CCmdUI.h"
 #include "platform/classlib/UserInterface.h"
 #include "vellor/document/CMarqDoc.h"
 #include "vellor/document/ViewHints.h"
