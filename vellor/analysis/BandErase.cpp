@@ -20,8 +20,9 @@ class BandSide {
   BandSide(const LinePlane& plane, const ShearedRows& rows, const LineBand& band, int side)
       : m_plane(plane), m_rows(rows), m_side(side), m_edge(side < 0 ? band.first : band.last) {}
 
-  // Free ink k rows out from the band at u.
+  // Free ink k rows out from the band at u; nothing beside the plane.
   bool FreeInk(int64_t u, int64_t k) const {
+    if (u < 0 || u >= m_plane.width) return false;
     return m_plane.IsFreeInk(u, m_edge + m_side * k + m_rows.Shift(u));
   }
 
@@ -62,11 +63,11 @@ class BandSide {
     return 0;
   }
 
-  void EraseTick(LinePlane& plane, const Contact& c, const GridLineRules& rules) const {
+  void EraseTick(const Contact& c, const GridLineRules& rules, PlanePixels& erased) const {
     const int64_t length = TickLength(c, rules);
     for (int64_t u = c.u0; u <= c.u1; ++u) {
       for (int64_t k = 1; k <= length; ++k) {
-        if (FreeInk(u, k)) plane.At(u, m_edge + m_side * k + m_rows.Shift(u)) |= kPlaneErase;
+        if (FreeInk(u, k)) erased.push_back({u, m_edge + m_side * k + m_rows.Shift(u)});
       }
     }
   }
@@ -123,8 +124,8 @@ void KeepPaired(std::vector<bool>& kept, const LineBand& band, std::vector<Conta
 
 }  // namespace
 
-void EraseLineBand(LinePlane& plane, const ShearedRows& rows, const LineBand& band,
-                   const GridLineRules& rules) {
+void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBand& band,
+                   const GridLineRules& rules, PlanePixels& erased) {
   const BandSide above(plane, rows, band, -1);
   const BandSide below(plane, rows, band, 1);
   std::vector<Contact> up = above.Contacts(band, rules);
@@ -140,16 +141,16 @@ void EraseLineBand(LinePlane& plane, const ShearedRows& rows, const LineBand& ba
   KeepPaired(kept, band, up, up, rules.touchingReach, true);
   KeepPaired(kept, band, down, down, rules.touchingReach, true);
   for (const Contact& c : up) {
-    if (c.tick) above.EraseTick(plane, c, rules);
+    if (c.tick) above.EraseTick(c, rules, erased);
   }
   for (const Contact& c : down) {
-    if (c.tick) below.EraseTick(plane, c, rules);
+    if (c.tick) below.EraseTick(c, rules, erased);
   }
   for (int64_t u = band.u0; u <= band.u1; ++u) {
     if (kept[static_cast<size_t>(u - band.u0)]) continue;
     for (int64_t v = band.first; v <= band.last; ++v) {
       const int64_t y = v + rows.Shift(u);
-      if (plane.Has(u, y, kPlaneInk)) plane.At(u, y) |= kPlaneErase;
+      if (plane.Has(u, y, kPlaneInk)) erased.push_back({u, y});
     }
   }
 }

@@ -5,7 +5,8 @@
 #include "vellor/analysis/LineBands.h"
 #include "vellor/analysis/LinePlane.h"
 
-// Sets kPlaneErase on the pixels to erase. Needs kPlaneLine of every direction's lines, so
-// that a line crossing this one is not taken for a curve.
-void EraseLineBand(LinePlane& plane, const ShearedRows& rows, const LineBand& band,
-                   const GridLineRules& rules);
+// Adds the pixels to erase (plane coordinates; some may come twice) to `erased`. Needs
+// kPlaneLine of every direction's lines, so that a line crossing this one is not taken for a
+// curve.
+void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBand& band,
+                   const GridLineRules& rules, PlanePixels& erased);

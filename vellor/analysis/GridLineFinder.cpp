@@ -1,5 +1,6 @@
 #include "vellor/analysis/GridLineFinder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "vellor/analysis/BandErase.h"
@@ -34,7 +35,7 @@ std::vector<double> Slopes(const std::vector<LineDirection>& directions, bool co
   return slopes;
 }
 
-std::vector<Family> FindFamilies(LinePlane& plane, const std::vector<double>& slopes,
+std::vector<Family> FindFamilies(const LinePlane& plane, const std::vector<double>& slopes,
                                  const GridLineRules& rules) {
   std::vector<Family> families;
   for (double slope : slopes) {
@@ -42,15 +43,21 @@ std::vector<Family> FindFamilies(LinePlane& plane, const std::vector<double>& sl
     family.bands = FindLineBands(plane, family.rows, rules);
     families.push_back(std::move(family));
   }
-  for (const Family& family : families)
-    for (const LineBand& band : family.bands) MarkLineBand(plane, family.rows, band);
   return families;
 }
 
-void EraseFamilies(LinePlane& plane, const std::vector<Family>& families,
-                   const GridLineRules& rules) {
+void MarkFamilies(LinePlane& plane, LinePlane& twin, const std::vector<Family>& families) {
   for (const Family& family : families)
-    for (const LineBand& band : family.bands) EraseLineBand(plane, family.rows, band, rules);
+    for (const LineBand& band : family.bands) MarkLineBand(plane, twin, family.rows, band);
+}
+
+PlanePixels EraseFamilies(const LinePlane& plane, const std::vector<Family>& families,
+                          const GridLineRules& rules) {
+  PlanePixels erased;
+  for (const Family& family : families)
+    for (const LineBand& band : family.bands)
+      EraseLineBand(plane, family.rows, band, rules, erased);
+  return erased;
 }
 
 }  // namespace
@@ -74,21 +81,21 @@ std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
     }
   }
   // Columns are searched as the rows of the transposed plane.
-  LinePlane columns;
-  TransposeInto(rows, columns, 0, true);
+  LinePlane columns = Transposed(rows);
   const std::vector<Family> across = FindFamilies(rows, Slopes(directions, false), rules);
   const std::vector<Family> down = FindFamilies(columns, Slopes(directions, true), rules);
   // Each side must know the other's lines before it tells curves from lines.
-  TransposeInto(columns, rows, kPlaneLine, false);
-  TransposeInto(rows, columns, 0, true);
-  EraseFamilies(rows, across, rules);
-  EraseFamilies(columns, down, rules);
-  TransposeInto(columns, rows, kPlaneErase, false);
-  for (int64_t y = 0; y < rows.height; ++y) {
-    for (int64_t x = 0; x < rows.width; ++x) {
-      if (rows.At(x, y) & kPlaneErase)
-        found.push_back(POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
-    }
+  MarkFamilies(rows, columns, across);
+  MarkFamilies(columns, rows, down);
+  PlanePixels erased = EraseFamilies(rows, across, rules);
+  for (const auto& p : EraseFamilies(columns, down, rules)) erased.push_back({p.second, p.first});
+  for (const auto& p : erased) {
+    uint8_t& bits = rows.At(p.first, p.second);
+    if (bits & kPlaneErase) continue;
+    bits |= kPlaneErase;
+    found.push_back(POINT{static_cast<LONG>(p.first), static_cast<LONG>(p.second)});
   }
+  std::sort(found.begin(), found.end(),
+            [](const POINT& a, const POINT& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   return found;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -13,6 +14,27 @@ struct Chain {
 
 bool InkAt(const LinePlane& plane, const ShearedRows& rows, int64_t u, int64_t v) {
   return plane.Has(u, v + rows.Shift(u), kPlaneInk);
+}
+
+// Calls visit(u) for each ink pixel of sheared row v, in order; paper is skipped eight bytes at
+// a time, since most of a plot is paper.
+template <class Visit>
+void ForEachInk(const LinePlane& plane, const ShearedRows& rows, int64_t v, Visit&& visit) {
+  for (const ShearedRows::Piece& piece : rows.Pieces()) {
+    const int64_t y = v + piece.shift;
+    if (y < 0 || y >= plane.height) continue;
+    const uint8_t* row = &plane.bits[static_cast<size_t>(y * plane.width)];
+    for (int64_t u = piece.u0; u <= piece.u1; ++u) {
+      while (u + 8 <= piece.u1 + 1) {
+        uint64_t word = 0;
+        std::memcpy(&word, row + u, sizeof word);
+        if (word) break;
+        u += 8;
+      }
+      if (u > piece.u1) break;
+      if (row[u] & kPlaneInk) visit(u);
+    }
+  }
 }
 
 // The ink runs of one sheared row joined across gaps of up to maxGap; those long and dense
@@ -27,8 +49,7 @@ void ChainsOfRow(const LinePlane& plane, const ShearedRows& rows, int64_t v, int
     if (start >= 0 && length >= floor && count >= rules.minDensity * length)
       chains.push_back(Chain{v, start, last});
   };
-  for (int64_t u = 0; u < plane.width; ++u) {
-    if (!InkAt(plane, rows, u, v)) continue;
+  ForEachInk(plane, rows, v, [&](int64_t u) {
     if (start >= 0 && u - last > rules.maxGap + 1) {
       close();
       start = -1;
@@ -39,7 +60,7 @@ void ChainsOfRow(const LinePlane& plane, const ShearedRows& rows, int64_t v, int
     }
     last = u;
     ++count;
-  }
+  });
   close();
 }
 
@@ -61,6 +82,10 @@ ShearedRows::ShearedRows(const LinePlane& plane, double slope) {
     m_shift[static_cast<size_t>(u)] = shift;
     low = std::min(low, shift);
     high = std::max(high, shift);
+    if (m_pieces.empty() || m_pieces.back().shift != shift)
+      m_pieces.push_back(Piece{u, u, shift});
+    else
+      m_pieces.back().u1 = u;
   }
   m_firstRow = -high;
   m_lastRow = plane.height - 1 - low;
@@ -116,11 +141,14 @@ std::vector<LineBand> FindLineBands(const LinePlane& plane, const ShearedRows& r
   return bands;
 }
 
-void MarkLineBand(LinePlane& plane, const ShearedRows& rows, const LineBand& band) {
+void MarkLineBand(LinePlane& plane, LinePlane& twin, const ShearedRows& rows,
+                  const LineBand& band) {
   for (int64_t u = band.u0; u <= band.u1; ++u) {
     for (int64_t v = band.first; v <= band.last; ++v) {
       const int64_t y = v + rows.Shift(u);
-      if (plane.Has(u, y, kPlaneInk)) plane.At(u, y) |= kPlaneLine;
+      if (!plane.Has(u, y, kPlaneInk)) continue;
+      plane.At(u, y) |= kPlaneLine;
+      twin.At(y, u) |= kPlaneLine;
     }
   }
 }

@@ -14,9 +14,17 @@ struct ShearedRows {
   int64_t Shift(int64_t u) const { return m_shift[static_cast<size_t>(u)]; }
   int64_t FirstRow() const { return m_firstRow; }
   int64_t LastRow() const { return m_lastRow; }
+  // Runs of u with the same shift, in order.
+  struct Piece {
+    int64_t u0;
+    int64_t u1;
+    int64_t shift;
+  };
+  const std::vector<Piece>& Pieces() const { return m_pieces; }
 
  private:
   std::vector<int64_t> m_shift;
+  std::vector<Piece> m_pieces;
   int64_t m_firstRow = 0;
   int64_t m_lastRow = -1;
 };
@@ -33,5 +41,6 @@ struct LineBand {
 std::vector<LineBand> FindLineBands(const LinePlane& plane, const ShearedRows& rows,
                                     const GridLineRules& rules);
 
-// Sets kPlaneLine on the band's ink pixels.
-void MarkLineBand(LinePlane& plane, const ShearedRows& rows, const LineBand& band);
+// Sets kPlaneLine on the band's ink pixels, and on the same pixels of `twin`, the plane's
+// transpose.
+void MarkLineBand(LinePlane& plane, LinePlane& twin, const ShearedRows& rows, const LineBand& band);

@@ -2,12 +2,13 @@
 // One byte per pixel for the grid-line search, in the picture's or in transposed order.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 enum : uint8_t {
   kPlaneInk = 1,    // ink, not erased before
   kPlaneLine = 2,   // on a line found in some direction
-  kPlaneErase = 4,  // to be erased
+  kPlaneErase = 4,  // to be erased (found once)
 };
 
 struct LinePlane {
@@ -27,6 +28,8 @@ struct LinePlane {
   }
 };
 
-// `to` becomes the transpose of `from` (same bits) when `replace`, else gains `from`'s
-// transposed bits of `bitsToAdd`. Blocked, so both sides stay in the cache.
-void TransposeInto(const LinePlane& from, LinePlane& to, uint8_t bitsToAdd, bool replace);
+// Pixels of a plane as (x, y) in its own order.
+using PlanePixels = std::vector<std::pair<int64_t, int64_t>>;
+
+// The plane's transpose, made in blocks so that both sides stay in the cache.
+LinePlane Transposed(const LinePlane& plane);

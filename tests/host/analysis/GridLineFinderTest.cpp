@@ -124,12 +124,12 @@ TEST(GridLineFinderTest, ErasedPixelsAreNeitherFoundNorInk) {
 
 TEST(GridLineFinderTest, ALineAtTheCalibratedAngleIsFoundOnlyAlongThatAngle) {
   Drawing d;
-  // Slope 1 : 40 (1.4 degrees), two pixels thick as a smoothed line is: no row holds more
-  // than 80 of its pixels. (A line one pixel thin steps between two sheared rows and is not
+  // Slope 1 : 20 (2.9 degrees), two pixels thick as a smoothed line is: no row holds more
+  // than 40 of its pixels. (A line one pixel thin steps between two sheared rows and is not
   // found.)
-  for (LONG x = 0; x < kWidth; ++x) d.Dot(x, 50 + x / 40), d.Dot(x, 51 + x / 40);
+  for (LONG x = 0; x < kWidth; ++x) d.Dot(x, 50 + x / 20), d.Dot(x, 51 + x / 20);
   EXPECT_TRUE(d.Found().empty());
-  const Pixels found = d.Found({LineDirection{40, 1}});
+  const Pixels found = d.Found({LineDirection{20, 1}});
   EXPECT_EQ(found, d.ink);
 }
 
