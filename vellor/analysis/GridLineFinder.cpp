@@ -75,10 +75,12 @@ std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
     const BYTE* cells = map.Row(y);
     const BYTE* erased = mask.RowOrNull(y);
     uint8_t* out = &rows.At(0, y);
-    for (LONG x = 0; x < map.Width(); ++x) {
-      const bool masked = erased && static_cast<uint32_t>(x) < mask.m_colCount && erased[x];
-      out[x] = cells[x] != map.m_background && !masked ? kPlaneInk : 0;
-    }
+    const BYTE background = map.m_background;
+    for (LONG x = 0; x < map.Width(); ++x) out[x] = cells[x] != background ? kPlaneInk : 0;
+    if (!erased) continue;
+    const LONG covered = std::min<LONG>(map.Width(), static_cast<LONG>(mask.m_colCount));
+    for (LONG x = 0; x < covered; ++x)
+      if (erased[x]) out[x] = 0;
   }
   // Columns are searched as the rows of the transposed plane.
   LinePlane columns = Transposed(rows);
