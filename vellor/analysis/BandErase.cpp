@@ -13,12 +13,19 @@ struct Contact {
   bool tick;
   bool crossing;  // paired with a contact on the other side
   bool deep;      // more than one pixel out from the line
+  bool paired;    // kept together with another contact
 };
 
 class BandSide {
  public:
   BandSide(const LinePlane& plane, const ShearedRows& rows, const LineBand& band, int side)
       : m_plane(plane), m_rows(rows), m_side(side), m_edge(side < 0 ? band.first : band.last) {}
+
+  // A line pixel k rows out from the band at u: another line crossing this one.
+  bool LineAt(int64_t u, int64_t k) const {
+    return u >= 0 && u < m_plane.width &&
+           m_plane.Has(u, m_edge + m_side * k + m_rows.Shift(u), kPlaneLine);
+  }
 
   // Free ink k rows out from the band at u; nothing beside the plane.
   bool FreeInk(int64_t u, int64_t k) const {
@@ -33,7 +40,7 @@ class BandSide {
       if (!contacts.empty() && contacts.back().u1 >= u - 2)
         contacts.back().u1 = u;
       else
-        contacts.push_back(Contact{u, u, false, false, false});
+        contacts.push_back(Contact{u, u, false, false, false, false});
     }
     for (Contact& c : contacts) {
       c.tick = TickLength(c, rules) > 0;
@@ -110,15 +117,22 @@ void KeepPaired(std::vector<bool>& kept, const LineBand& band, std::vector<Conta
     if (a.tick || (sameSide && a.crossing)) continue;
     Keep(kept, band, a.u0 - 1, a.u1 + 1);
     while (first < other.size() && other[first].u1 < a.u0 - reach) ++first;
-    Contact* nearest = nullptr;
+    // The nearest on each side along the line: a curve that lies in the line for a while and
+    // shows on the far side in its middle meets the near side before and after.
+    Contact* before = nullptr;
+    Contact* after = nullptr;
     for (size_t i = first; i < other.size() && other[i].u0 <= a.u1 + reach; ++i) {
       Contact& b = other[i];
       if (b.tick || &b == &a || (sameSide && b.crossing)) continue;
+      Contact*& nearest = b.u0 + b.u1 < a.u0 + a.u1 ? before : after;
       if (!nearest || Distance(a, b) < Distance(a, *nearest)) nearest = &b;
     }
-    if (!nearest) continue;
-    Keep(kept, band, std::min(a.u0, nearest->u0), std::max(a.u1, nearest->u1));
-    if (!sameSide) a.crossing = nearest->crossing = true;
+    for (Contact* b : {before, after}) {
+      if (!b) continue;
+      Keep(kept, band, std::min(a.u0, b->u0), std::max(a.u1, b->u1));
+      if (!sameSide) a.crossing = b->crossing = true;
+      a.paired = b->paired = true;
+    }
   }
 }
 
@@ -140,6 +154,22 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
   KeepPaired(kept, band, down, up, rules.crossingReach, false);
   KeepPaired(kept, band, up, up, rules.touchingReach, true);
   KeepPaired(kept, band, down, down, rules.touchingReach, true);
+  // A curve that starts or ends lying in the line where another line crosses (a curve leaving
+  // the frame along a grid line) meets this one only once.
+  std::vector<int64_t> crossingLines;
+  for (int64_t u = band.u0; u <= band.u1; ++u)
+    if (above.LineAt(u, 1) && below.LineAt(u, 1)) crossingLines.push_back(u);
+  for (const std::vector<Contact>* side : {&up, &down}) {
+    for (const Contact& c : *side) {
+      // Only a curve meeting the line at a flat angle: its contact runs along the line.
+      if (c.tick || c.paired || c.u1 - c.u0 + 1 < rules.flatContact) continue;
+      auto next = std::lower_bound(crossingLines.begin(), crossingLines.end(), c.u0);
+      if (next != crossingLines.end() && *next - c.u1 <= rules.crossingReach)
+        Keep(kept, band, c.u0, *next);
+      if (next != crossingLines.begin() && c.u0 - *(next - 1) <= rules.crossingReach)
+        Keep(kept, band, *(next - 1), c.u1);
+    }
+  }
   for (const Contact& c : up) {
     if (c.tick) above.EraseTick(c, rules, erased);
   }

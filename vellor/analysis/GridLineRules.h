@@ -27,4 +27,6 @@ struct GridLineRules {
   int crossingReach = 24;
   // Ink touching a line twice from the same side within this distance is a curve lying on it.
   int touchingReach = 48;
+  // A curve meets a line at a flat angle when it touches it along this many pixels or more.
+  int flatContact = 4;
 };
