@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <new>
 
 #include "vellor/analysis/BandErase.h"
 #include "vellor/analysis/LineBands.h"
@@ -60,13 +62,10 @@ PlanePixels EraseFamilies(const LinePlane& plane, const std::vector<Family>& fam
   return erased;
 }
 
-}  // namespace
-
-std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
-                                 const std::vector<LineDirection>& directions,
-                                 const GridLineRules& rules) {
+std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
+                                const std::vector<LineDirection>& directions,
+                                const GridLineRules& rules) {
   std::vector<POINT> found;
-  if (!map.IsAllocated() || map.Width() <= 0 || map.Height() <= 0) return found;
   LinePlane rows;
   rows.width = map.Width();
   rows.height = map.Height();
@@ -100,4 +99,21 @@ std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
   std::sort(found.begin(), found.end(),
             [](const POINT& a, const POINT& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   return found;
+}
+
+}  // namespace
+
+std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
+                                 const std::vector<LineDirection>& directions, BOOL* outOfMemory,
+                                 const GridLineRules& rules) {
+  if (outOfMemory) *outOfMemory = FALSE;
+  if (!map.IsAllocated() || map.Width() <= 0 || map.Height() <= 0) return {};
+  const uint64_t pixels = static_cast<uint64_t>(map.Width()) * static_cast<uint64_t>(map.Height());
+  try {
+    if (2 * pixels > CColorMap::SizeLimit()) throw std::bad_alloc();
+    return FindInPlanes(map, mask, directions, rules);
+  } catch (const std::bad_alloc&) {
+    if (outOfMemory) *outOfMemory = TRUE;
+    return {};
+  }
 }

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "platform/classlib/UserInterface.h"
+#include "vellor/analysis/AnalysisMessages.h"
 #include "vellor/analysis/AutoPointAtX.h"
 #include "vellor/analysis/BackgroundIndex.h"
 #include "vellor/analysis/BuildColorMap.h"
@@ -87,7 +88,12 @@ BOOL CMarqDoc::EraseGridLines(std::vector<POINT>* added) {
   if (c.m_yLimitPixel.x != c.m_originPixel.x || c.m_yLimitPixel.y != c.m_originPixel.y)
     directions.push_back(LineDirection{static_cast<double>(c.m_yLimitPixel.x - c.m_originPixel.x),
                                        static_cast<double>(c.m_yLimitPixel.y - c.m_originPixel.y)});
-  const std::vector<POINT> found = FindGridLines(*m_colorMap, m_mask, directions);
+  BOOL outOfMemory = FALSE;
+  const std::vector<POINT> found = FindGridLines(*m_colorMap, m_mask, directions, &outOfMemory);
+  if (outOfMemory) {
+    ShowAnalysisMessage(IDS_PIXEL_MAP_MEMORY);
+    return FALSE;
+  }
   for (const POINT& p : found) SetMaskPixel(p);
   if (added) *added = found;
   return TRUE;

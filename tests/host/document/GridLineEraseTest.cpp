@@ -416,4 +416,18 @@ TEST_F(GridLineEraseTest, OneChangeBesideTheUsersOwnErasingAndKeptInTheSession) 
   EXPECT_TRUE(reopened.m_mask.IsMasked(300, 200));
 }
 
+TEST_F(GridLineEraseTest, WithoutMemoryForTheSearchTheUserIsToldAndNothingChanges) {
+  const PlotCase& c = Case(s_cases, "gp-solid");
+  CMarqDoc doc;
+  Load(doc, c);
+  doc.SetModifiedFlag(FALSE);
+  // The search needs two bytes a pixel: room for the map (one) but not for it.
+  CColorMap::SetSizeLimit(static_cast<uint64_t>(doc.m_bitmapWidth) * doc.m_bitmapHeight * 3 / 2);
+  EXPECT_FALSE(doc.EraseGridLines());
+  CColorMap::SetSizeLimit(0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{IDS_PIXEL_MAP_MEMORY_TEXT});
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_FALSE(doc.FirstMaskedPixel());
+}
+
 }  // namespace
