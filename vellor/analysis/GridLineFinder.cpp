@@ -70,14 +70,21 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
   rows.width = map.Width();
   rows.height = map.Height();
   rows.bits.assign(static_cast<size_t>(rows.width * rows.height), 0);
+  const LONG width = map.Width();
+  const BYTE background = map.m_background;
+  const LONG covered = std::min<LONG>(width, static_cast<LONG>(mask.m_colCount));
   for (LONG y = 0; y < map.Height(); ++y) {
     const BYTE* cells = map.Row(y);
     const BYTE* erased = mask.RowOrNull(y);
-    uint8_t* out = &rows.At(0, y);
-    const BYTE background = map.m_background;
-    for (LONG x = 0; x < map.Width(); ++x) out[x] = cells[x] != background ? kPlaneInk : 0;
+    uint8_t* out = &rows.bits[static_cast<size_t>(y) * static_cast<size_t>(width)];
+    // Plain loops over locals, so that the compiler can do many pixels at once.
+    if (erased && covered == width) {
+      for (LONG x = 0; x < width; ++x)
+        out[x] = static_cast<uint8_t>((cells[x] != background) & (erased[x] == 0));
+      continue;
+    }
+    for (LONG x = 0; x < width; ++x) out[x] = static_cast<uint8_t>(cells[x] != background);
     if (!erased) continue;
-    const LONG covered = std::min<LONG>(map.Width(), static_cast<LONG>(mask.m_colCount));
     for (LONG x = 0; x < covered; ++x)
       if (erased[x]) out[x] = 0;
   }

@@ -11,6 +11,9 @@ enum : uint8_t {
   kPlaneErase = 4,  // to be erased (found once)
 };
 
+// The fill of a plane writes ink as the truth value itself.
+static_assert(kPlaneInk == 1, "ink is bit 0");
+
 struct LinePlane {
   int64_t width = 0;
   int64_t height = 0;
