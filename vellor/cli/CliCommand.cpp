@@ -50,6 +50,8 @@ const char kUsage[] =
     "  set-value COL,ROW VALUE               Edit Data: cell COL (0 X, 1 Y), ROW (from 0; the row\n"
     "                                        below the last adds a point) becomes VALUE, then OK\n"
     "  copy                                  Edit Data's Copy text of the current set\n"
+    "  erase-grid                            Erase Grid Lines: frame, axes, grid lines and ticks\n"
+    "                                        into the erase mask\n"
     "\n"
     "Messages go to standard error. A command that fails ends the run with status 1; an unknown\n"
     "command or a malformed argument gives status 2.\n";
@@ -89,6 +91,7 @@ const Syntax kSyntax[] = {
     {"clear-set", CliCommand::kClearSet, 0, false},
     {"set-value", CliCommand::kSetValue, 2, false},
     {"copy", CliCommand::kCopy, 0, false},
+    {"erase-grid", CliCommand::kEraseGrid, 0, false},
 };
 
 const Syntax* FindSyntax(const std::string& name) {

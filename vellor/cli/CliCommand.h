@@ -35,6 +35,7 @@ struct CliCommand {
     kSetValue,
     kCopy,
     kTrace,
+    kEraseGrid,
   };
   enum Mode { kManual, kCentroid, kAutoLine };
 

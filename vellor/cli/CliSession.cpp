@@ -71,6 +71,9 @@ bool CliSession::Run(const CliCommand& command) {
     case CliCommand::kMask:
     case CliCommand::kUnmask:
       return EditMask(command);
+    case CliCommand::kEraseGrid:
+      if (!doc.HasPicture()) return Refuse(command, "no picture is loaded");
+      return doc.EraseGridLines() != FALSE;
     case CliCommand::kRegion:
       return SetRegion(command);
     case CliCommand::kNewSet:

@@ -176,6 +176,12 @@ class CMarqDoc : public CDocument {
   double XAxisAngle() const;
   double TraceDirection(const CTracedList& traced, int end) const;
   BOOL IsTracedPoint(const CTracedList& traced, LONG x, LONG y) const;
+  // Erase Grid Lines: adds the frame, axes, grid lines and tick marks to the erase mask (one
+  // change: the document is marked modified when any pixel was added), building the colour map
+  // first if need be. FALSE when there is no picture or no colour map, or (with message
+  // IDS_PIXEL_MAP_MEMORY shown and the mask unchanged) no memory for the search; `added` gets
+  // the pixels.
+  BOOL EraseGridLines(std::vector<POINT>* added = nullptr);
   // Restrict X's Auto: records the middle of the longest run of ink on the line of plot value
   // `x`. FALSE when there is no colour map or the line lies beyond the picture.
   BOOL AutoDigitizeAtX(double x);

@@ -2,10 +2,12 @@
 #include <utility>
 
 #include "platform/classlib/UserInterface.h"
+#include "vellor/analysis/AnalysisMessages.h"
 #include "vellor/analysis/AutoPointAtX.h"
 #include "vellor/analysis/BackgroundIndex.h"
 #include "vellor/analysis/BuildColorMap.h"
 #include "vellor/analysis/Centroid.h"
+#include "vellor/analysis/GridLineFinder.h"
 #include "vellor/analysis/LineTrace.h"
 #include "vellor/analysis/PreciseCentroid.h"
 #include "vellor/analysis/PumpMessages.h"
@@ -67,6 +69,35 @@ MaskCursor CMarqDoc::FirstMaskedPixel() const {
 
 POINT CMarqDoc::NextMaskedPixel(MaskCursor& cursor) const {
   return ::NextMaskedPixel(m_mask, m_bitmapWidth, m_bitmapHeight, cursor);
+}
+
+BOOL CMarqDoc::EraseGridLines(std::vector<POINT>* added) {
+  if (!m_dib) return FALSE;
+  // Only the colour map is built here: the mask may hold the user's own erasing already.
+  if (!HasColorMap()) BuildColorMap();
+  if (!HasColorMap()) return FALSE;
+  if (!m_mask.HasStorage() || m_mask.m_rowCount != static_cast<uint32_t>(m_bitmapHeight) ||
+      m_mask.m_colCount != static_cast<uint32_t>(m_bitmapWidth))
+    m_mask.Allocate(static_cast<uint32_t>(m_bitmapHeight), static_cast<uint32_t>(m_bitmapWidth),
+                    TRUE);
+  // Besides rows and columns, the calibrated axes' directions find a rotated plot's lines.
+  std::vector<LineDirection> directions;
+  const AxisCalibration& c = m_calibration;
+  if (c.m_xLimitPixel.x != c.m_originPixel.x || c.m_xLimitPixel.y != c.m_originPixel.y)
+    directions.push_back(LineDirection{static_cast<double>(c.m_xLimitPixel.x - c.m_originPixel.x),
+                                       static_cast<double>(c.m_xLimitPixel.y - c.m_originPixel.y)});
+  if (c.m_yLimitPixel.x != c.m_originPixel.x || c.m_yLimitPixel.y != c.m_originPixel.y)
+    directions.push_back(LineDirection{static_cast<double>(c.m_yLimitPixel.x - c.m_originPixel.x),
+                                       static_cast<double>(c.m_yLimitPixel.y - c.m_originPixel.y)});
+  BOOL outOfMemory = FALSE;
+  const std::vector<POINT> found = FindGridLines(*m_colorMap, m_mask, directions, &outOfMemory);
+  if (outOfMemory) {
+    ShowAnalysisMessage(IDS_PIXEL_MAP_MEMORY);
+    return FALSE;
+  }
+  for (const POINT& p : found) SetMaskPixel(p);
+  if (added) *added = found;
+  return TRUE;
 }
 
 int32_t CMarqDoc::SnapToCentroid(POINT& p) const {

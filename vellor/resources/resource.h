@@ -14,6 +14,7 @@
 #define ID_MODE_MANUAL 32773
 #define ID_MODE_CURVE_COLOUR 32786
 #define ID_MODE_PRECISE_TRACE 32790
+#define ID_ERASE_GRID_LINES 32791
 
 // Status-bar indicators of the plot coordinates.
 #define ID_INDICATOR_X 9

@@ -47,6 +47,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
   ON_UPDATE_COMMAND_UI(ID_MODE_CURVE_COLOUR, OnUpdateFollowCurveColour)
   ON_COMMAND(ID_MODE_PRECISE_TRACE, OnPreciseTracing)
   ON_UPDATE_COMMAND_UI(ID_MODE_PRECISE_TRACE, OnUpdatePreciseTracing)
+  ON_COMMAND(ID_ERASE_GRID_LINES, OnEraseGridLines)
+  ON_UPDATE_COMMAND_UI(ID_ERASE_GRID_LINES, OnUpdateEraseGridLines)
 END_MESSAGE_MAP()
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCTA& cs) { return CFrameWnd::PreCreateWindow(cs); }

@@ -42,6 +42,9 @@ class CMainFrame : public CFrameWnd {
   // Mode, Precise Tracing: the second tracer and sub-pixel snaps, kept beside the ink rule.
   void OnPreciseTracing();
   void OnUpdatePreciseTracing(CCmdUI* pCmdUI);
+  // Data, Erase Grid Lines: the plot's straight lines into the erase mask, shown at once.
+  void OnEraseGridLines();
+  void OnUpdateEraseGridLines(CCmdUI* pCmdUI);
   // A session file dropped on the window opens as File Open does; a picture loads as Load
   // Bitmap does, after the save question.
   void OnDropFiles(HDROP drop);

@@ -1,0 +1,136 @@
+// The grid-line search on small drawn maps: what is a line, what a curve crossing or touching
+// it, a tick mark standing on it, or no line at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "tests/host/analysis/AnalysisFixture.h"
+#include "vellor/analysis/GridLineFinder.h"
+
+namespace {
+
+constexpr LONG kWidth = 200;
+constexpr LONG kHeight = 120;
+
+using Pixels = std::set<std::pair<LONG, LONG>>;
+
+struct Drawing {
+  std::unique_ptr<CColorMap> map = BlankMap(kWidth, kHeight, 0);
+  Pixels ink;
+  void Dot(LONG x, LONG y) {
+    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+    map->Row(y)[x] = 7;
+    ink.insert({x, y});
+  }
+  // Every `step`th pixel of row y from x0 to x1, `on` pixels at a time.
+  void Row(LONG y, LONG x0, LONG x1, LONG step = 1, LONG on = 1) {
+    for (LONG x = x0; x <= x1; ++x)
+      if ((x - x0) % step < on) Dot(x, y);
+  }
+  void Column(LONG x, LONG y0, LONG y1) {
+    for (LONG y = y0; y <= y1; ++y) Dot(x, y);
+  }
+  Pixels Found(const std::vector<LineDirection>& directions = {}) const {
+    CMaskMap mask;
+    mask.Allocate(kHeight, kWidth, TRUE);
+    Pixels found;
+    for (const POINT& p : FindGridLines(*map, mask, directions)) found.insert({p.x, p.y});
+    return found;
+  }
+};
+
+bool Has(const Pixels& pixels, LONG x, LONG y) { return pixels.count({x, y}) != 0; }
+
+TEST(GridLineFinderTest, FrameAndGridOfAnyPatternAreFoundWhole) {
+  Drawing d;
+  d.Row(10, 10, 189);  // frame
+  d.Row(109, 10, 189);
+  d.Column(10, 10, 109);
+  d.Column(189, 10, 109);
+  d.Row(40, 10, 189, 6, 3);  // dashed
+  d.Row(70, 10, 189, 4, 1);  // dotted
+  d.Row(71, 10, 189, 4, 1);  // two pixels thick
+  const Pixels found = d.Found();
+  EXPECT_EQ(found, d.ink);
+}
+
+TEST(GridLineFinderTest, ACurveCrossingALineStaysWholeAndTheRestOfTheLineGoes) {
+  Drawing d;
+  d.Column(2, 2, kHeight - 3);  // the frame's sides: the plot's height
+  d.Column(kWidth - 3, 2, kHeight - 3);
+  d.Row(60, 0, kWidth - 1);
+  for (LONG y = 20; y <= 100; ++y) d.Dot(100 + std::lround(3 * std::sin(y / 5.0)), y);  // steep
+  for (LONG x = 0; x < 40; ++x) d.Dot(130 + x, 40 + x);  // a diagonal one
+  const Pixels found = d.Found();
+  for (LONG y = 20; y <= 100; ++y)
+    EXPECT_FALSE(Has(found, 100 + std::lround(3 * std::sin(y / 5.0)), y)) << y;
+  for (LONG x = 0; x < 40; ++x) EXPECT_FALSE(Has(found, 130 + x, 40 + x)) << x;
+  int erased = 0;
+  for (LONG x = 0; x < kWidth; ++x) erased += Has(found, x, 60);
+  EXPECT_GE(erased, kWidth - 12);
+}
+
+TEST(GridLineFinderTest, TickMarksGoWithTheirLineButAStubOfACurveStays) {
+  Drawing d;
+  d.Row(100, 10, 189);
+  for (LONG x = 20; x <= 180; x += 20) d.Column(x, 94, 99);  // ticks standing on the axis
+  // A curve coming down onto the axis at a slant, ending there.
+  for (LONG k = 1; k <= 8; ++k) d.Dot(105 + k / 2, 100 - k);
+  const Pixels found = d.Found();
+  for (LONG x = 20; x <= 180; x += 20)
+    for (LONG y = 94; y <= 99; ++y) EXPECT_TRUE(Has(found, x, y)) << x << "," << y;
+  for (LONG k = 1; k <= 8; ++k) EXPECT_FALSE(Has(found, 105 + k / 2, 100 - k)) << k;
+}
+
+TEST(GridLineFinderTest, ALevelRunShorterThanThePlotIsACurve) {
+  Drawing d;
+  d.Row(10, 10, 189);
+  d.Row(109, 10, 189);
+  d.Row(50, 30, 30 + 180 * 6 / 10);  // level over 60 % of the plot's width
+  const Pixels found = d.Found();
+  for (LONG x = 30; x <= 30 + 108; ++x) EXPECT_FALSE(Has(found, x, 50)) << x;
+  EXPECT_TRUE(Has(found, 100, 10));
+}
+
+TEST(GridLineFinderTest, NoLinesInAreasScatteredDotsOrAnEmptyMap) {
+  Drawing area;
+  for (LONG y = 30; y < 60; ++y) area.Row(y, 0, kWidth - 1);  // a filled band, 30 rows
+  EXPECT_TRUE(area.Found().empty());
+  Drawing dots;
+  for (LONG x = 5; x < kWidth; x += 17) dots.Dot(x, (x * 7) % kHeight);
+  EXPECT_TRUE(dots.Found().empty());
+  CColorMap unbuilt;
+  CMaskMap mask;
+  EXPECT_TRUE(FindGridLines(unbuilt, mask, {}).empty());
+  auto one = BlankMap(1, 1, 0);
+  one->Row(0)[0] = 3;
+  EXPECT_TRUE(FindGridLines(*one, mask, {}).empty());
+}
+
+TEST(GridLineFinderTest, ErasedPixelsAreNeitherFoundNorInk) {
+  Drawing d;
+  d.Row(60, 0, kWidth - 1);
+  CMaskMap mask;
+  mask.Allocate(kHeight, kWidth, TRUE);
+  for (LONG x = 0; x < 50; ++x) mask.ElementAt(x, 60) = 1;
+  const std::vector<POINT> found = FindGridLines(*d.map, mask, {});
+  EXPECT_EQ(found.size(), static_cast<size_t>(kWidth - 50));
+  for (const POINT& p : found) EXPECT_GE(p.x, 50);
+}
+
+TEST(GridLineFinderTest, ALineAtTheCalibratedAngleIsFoundOnlyAlongThatAngle) {
+  Drawing d;
+  // Slope 1 : 20 (2.9 degrees), two pixels thick as a smoothed line is: no row holds more
+  // than 40 of its pixels. (A line one pixel thin steps between two sheared rows and is not
+  // found.)
+  for (LONG x = 0; x < kWidth; ++x) d.Dot(x, 50 + x / 20), d.Dot(x, 51 + x / 20);
+  EXPECT_TRUE(d.Found().empty());
+  const Pixels found = d.Found({LineDirection{20, 1}});
+  EXPECT_EQ(found, d.ink);
+}
+
+}  // namespace

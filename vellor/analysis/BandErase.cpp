@@ -1,0 +1,186 @@
+#include "vellor/analysis/BandErase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Free ink touching the band along u0 .. u1 from one side.
+struct Contact {
+  int64_t u0;
+  int64_t u1;
+  bool tick;
+  bool crossing;  // paired with a contact on the other side
+  bool deep;      // more than one pixel out from the line
+  bool paired;    // kept together with another contact
+};
+
+class BandSide {
+ public:
+  BandSide(const LinePlane& plane, const ShearedRows& rows, const LineBand& band, int side)
+      : m_plane(plane), m_rows(rows), m_side(side), m_edge(side < 0 ? band.first : band.last) {}
+
+  // A line pixel k rows out from the band at u: another line crossing this one.
+  bool LineAt(int64_t u, int64_t k) const {
+    return u >= 0 && u < m_plane.width &&
+           m_plane.Has(u, m_edge + m_side * k + m_rows.Shift(u), kPlaneLine);
+  }
+
+  // Free ink k rows out from the band at u; nothing beside the plane.
+  bool FreeInk(int64_t u, int64_t k) const {
+    if (u < 0 || u >= m_plane.width) return false;
+    return m_plane.IsFreeInk(u, m_edge + m_side * k + m_rows.Shift(u));
+  }
+
+  std::vector<Contact> Contacts(const LineBand& band, const GridLineRules& rules) const {
+    std::vector<Contact> contacts;
+    for (int64_t u = band.u0; u <= band.u1; ++u) {
+      if (!FreeInk(u, 1)) continue;
+      if (!contacts.empty() && contacts.back().u1 >= u - 2)
+        contacts.back().u1 = u;
+      else
+        contacts.push_back(Contact{u, u, false, false, false, false});
+    }
+    for (Contact& c : contacts) {
+      c.tick = TickLength(c, rules) > 0;
+      for (int64_t u = c.u0 - 1; u <= c.u1 + 1 && !c.deep; ++u) c.deep = FreeInk(u, 2);
+    }
+    return contacts;
+  }
+
+  // The length of the stub the contact starts, or 0 when it is no tick mark: a tick stands
+  // square on the line (its middle keeps its place), is short and ends free.
+  int64_t TickLength(const Contact& c, const GridLineRules& rules) const {
+    if (c.u1 - c.u0 + 1 > rules.maxTickWidth) return 0;
+    double base = 0;
+    for (int64_t k = 1; k <= rules.maxTickLength + 1; ++k) {
+      int64_t count = 0;
+      int64_t sum = 0;
+      for (int64_t u = c.u0; u <= c.u1; ++u) {
+        if (FreeInk(u, k)) ++count, sum += u;
+      }
+      const bool beside = FreeInk(c.u0 - 1, k) || FreeInk(c.u1 + 1, k);
+      if (count == 0) return beside || k == 1 ? 0 : k - 1;
+      if (beside && k > 1) return 0;
+      const double middle = static_cast<double>(sum) / static_cast<double>(count);
+      if (k == 1) base = middle;
+      if (std::fabs(middle - base) > rules.maxTickLean) return 0;
+    }
+    return 0;
+  }
+
+  void EraseTick(const Contact& c, const GridLineRules& rules, PlanePixels& erased) const {
+    const int64_t length = TickLength(c, rules);
+    for (int64_t u = c.u0; u <= c.u1; ++u) {
+      for (int64_t k = 1; k <= length; ++k) {
+        if (FreeInk(u, k)) erased.push_back({u, m_edge + m_side * k + m_rows.Shift(u)});
+      }
+    }
+  }
+
+ private:
+  const LinePlane& m_plane;
+  const ShearedRows& m_rows;
+  int m_side;
+  int64_t m_edge;
+};
+
+void Keep(std::vector<bool>& kept, const LineBand& band, int64_t u0, int64_t u1) {
+  for (int64_t u = std::max(u0, band.u0); u <= std::min(u1, band.u1); ++u)
+    kept[static_cast<size_t>(u - band.u0)] = true;
+}
+
+int64_t Distance(const Contact& a, const Contact& b) {
+  return std::max<int64_t>({0, a.u0 - b.u1, b.u0 - a.u1});
+}
+
+// A pixel beside a line's edge on each side, as a slanted line steps from row to row, is
+// still the line.
+void UntickCrossings(std::vector<Contact>& one, const std::vector<Contact>& other) {
+  size_t first = 0;
+  for (Contact& a : one) {
+    while (first < other.size() && other[first].u1 < a.u0 - 1) ++first;
+    if (a.tick && a.deep && first < other.size() && other[first].deep &&
+        Distance(a, other[first]) <= 1)
+      a.tick = false;
+  }
+}
+
+// Keeps the line under each contact of `one` and from it to the nearest free contact of
+// `other` within `reach`. Across the line that pairs a crossing; on the same side it pairs
+// only contacts of no crossing (a curve touching the line, or lying in it for a while).
+void KeepPaired(std::vector<bool>& kept, const LineBand& band, std::vector<Contact>& one,
+                std::vector<Contact>& other, int64_t reach, bool sameSide) {
+  size_t first = 0;
+  for (Contact& a : one) {
+    if (a.tick || (sameSide && a.crossing)) continue;
+    Keep(kept, band, a.u0 - 1, a.u1 + 1);
+    while (first < other.size() && other[first].u1 < a.u0 - reach) ++first;
+    // The nearest on each side along the line: a curve that lies in the line for a while and
+    // shows on the far side in its middle meets the near side before and after.
+    Contact* before = nullptr;
+    Contact* after = nullptr;
+    for (size_t i = first; i < other.size() && other[i].u0 <= a.u1 + reach; ++i) {
+      Contact& b = other[i];
+      if (b.tick || &b == &a || (sameSide && b.crossing)) continue;
+      Contact*& nearest = b.u0 + b.u1 < a.u0 + a.u1 ? before : after;
+      if (!nearest || Distance(a, b) < Distance(a, *nearest)) nearest = &b;
+    }
+    for (Contact* b : {before, after}) {
+      if (!b) continue;
+      Keep(kept, band, std::min(a.u0, b->u0), std::max(a.u1, b->u1));
+      if (!sameSide) a.crossing = b->crossing = true;
+      a.paired = b->paired = true;
+    }
+  }
+}
+
+}  // namespace
+
+void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBand& band,
+                   const GridLineRules& rules, PlanePixels& erased) {
+  const BandSide above(plane, rows, band, -1);
+  const BandSide below(plane, rows, band, 1);
+  std::vector<Contact> up = above.Contacts(band, rules);
+  std::vector<Contact> down = below.Contacts(band, rules);
+  // Ink going on across the line is a curve (a short dash too), not a tick.
+  UntickCrossings(up, down);
+  UntickCrossings(down, up);
+  std::vector<bool> kept(static_cast<size_t>(band.u1 - band.u0 + 1), false);
+  // A curve or a marker keeps the line's pixels under it, and where it crosses, the pixels
+  // between where it meets the line on one side and leaves it on the other.
+  KeepPaired(kept, band, up, down, rules.crossingReach, false);
+  KeepPaired(kept, band, down, up, rules.crossingReach, false);
+  KeepPaired(kept, band, up, up, rules.touchingReach, true);
+  KeepPaired(kept, band, down, down, rules.touchingReach, true);
+  // A curve that starts or ends lying in the line where another line crosses (a curve leaving
+  // the frame along a grid line) meets this one only once.
+  std::vector<int64_t> crossingLines;
+  for (int64_t u = band.u0; u <= band.u1; ++u)
+    if (above.LineAt(u, 1) && below.LineAt(u, 1)) crossingLines.push_back(u);
+  for (const std::vector<Contact>* side : {&up, &down}) {
+    for (const Contact& c : *side) {
+      // Only a curve meeting the line at a flat angle: its contact runs along the line.
+      if (c.tick || c.paired || c.u1 - c.u0 + 1 < rules.flatContact) continue;
+      auto next = std::lower_bound(crossingLines.begin(), crossingLines.end(), c.u0);
+      if (next != crossingLines.end() && *next - c.u1 <= rules.crossingReach)
+        Keep(kept, band, c.u0, *next);
+      if (next != crossingLines.begin() && c.u0 - *(next - 1) <= rules.crossingReach)
+        Keep(kept, band, *(next - 1), c.u1);
+    }
+  }
+  for (const Contact& c : up) {
+    if (c.tick) above.EraseTick(c, rules, erased);
+  }
+  for (const Contact& c : down) {
+    if (c.tick) below.EraseTick(c, rules, erased);
+  }
+  for (int64_t u = band.u0; u <= band.u1; ++u) {
+    if (kept[static_cast<size_t>(u - band.u0)]) continue;
+    for (int64_t v = band.first; v <= band.last; ++v) {
+      const int64_t y = v + rows.Shift(u);
+      if (plane.Has(u, y, kPlaneInk)) erased.push_back({u, y});
+    }
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The measures by which Erase Grid Lines tells a straight line from a curve, marker or text,
+// for plots of about 100 pixels to the inch. Each was varied alone over the test plots of two
+// plotting programs (solid, dashed and dotted grids, log grids, a rotated and a JPEG plot,
+// markers, a scatter and a photo-like picture) and set where the most line pixels go with the
+// fewest curve pixels; the notes give the range that did as well.
+struct GridLineRules {
+  // Longest gap inside a dashed or dotted line (dotted grids need 4; from 9 on, a curve lying
+  // near a rotated grid line joins it).
+  int maxGap = 8;
+  // Least share of ink along a line, gaps included (0.1 to 0.3 alike; 0.4 loses dotted grids).
+  double minDensity = 0.2;
+  // A line is at least this share of the longest line of its direction (the plot's width or
+  // height), so that a curve running level for a while stays a curve (0.65 to 0.9 alike; at
+  // 0.5 a level stretch of 60 % is taken, at 0.97 lines cut by curves are lost).
+  double lineShare = 0.8;
+  // ... and at least this share of the picture's side.
+  double pictureShare = 0.25;
+  // Thicker bands of ink are areas, not lines (4 to 7 alike; 3 loses the rotated plot's).
+  int maxThickness = 5;
+  // A row beside a line belongs to it (its blurred edge) when this share of it is ink (0.1 to
+  // 0.15; less takes curves into lines, more leaves the rotated plot's edges).
+  double edgeShare = 0.15;
+  // A tick mark: a straight stub standing on one side of a line, at most this long and wide
+  // (4 to 8 alike; 12 takes the ends of a JPEG's curves).
+  int maxTickLength = 8;
+  int maxTickWidth = 4;
+  // How far a tick's middle may wander from where it stands on the line.
+  double maxTickLean = 0.75;
+  // Ink touching a line from both sides within this distance along it is a curve crossing
+  // (16 to 24 alike; 8 breaks flat crossings, 40 keeps more line).
+  int crossingReach = 24;
+  // Ink touching a line twice from the same side within this distance is a curve lying on it
+  // (below 48 the peaks of sines lying on grid lines break; 80 keeps more line).
+  int touchingReach = 48;
+  // A curve meets a line at a flat angle when it touches it along this many pixels or more.
+  int flatContact = 4;
+};
