@@ -58,3 +58,9 @@ bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& b
 bool LoadPictureThroughMenu(ProgramUnderTest& program, HWND frame, const std::string& path);
 // The test picture written into a fresh folder; its path.
 std::string WriteTestPicture(const char* folderName);
+
+// The rectangle of the tool-bar button of `command` in the bar's client area, asked for into
+// memory of the program's own.
+bool ToolBarButtonRect(ProgramUnderTest& program, HWND frame, UINT command, RECT& rect);
+// A click on that button, as the mouse gives it.
+bool ClickToolBarButton(ProgramUnderTest& program, HWND frame, UINT command);
