@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "PixelCapture.h"
+#include "tests/support/PixelCapture.h"
 #include "tests/gui/GuiDriver.h"
 #include "tests/support/ModulePaths.h"
 #include "tests/support/Screenshot.h"
