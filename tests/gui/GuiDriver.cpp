@@ -241,9 +241,7 @@ std::string WriteTestPicture(const char* folderName) {
   return WriteFileBytes(path, TestPictureBmp()) ? path : std::string();
 }
 
-bool ToolBarButtonRect(ProgramUnderTest& program, HWND frame, UINT command, RECT& rect) {
-  const HWND toolBar = ::GetDlgItem(frame, 0xE800);
-  const LRESULT index = ::SendMessageA(toolBar, TB_COMMANDTOINDEX, command, 0);
+bool ToolBarItemRect(ProgramUnderTest& program, HWND toolBar, int index, RECT& rect) {
   if (!toolBar || index < 0) return false;
   void* remote =
       ::VirtualAllocEx(program.ProcessHandle(), nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
@@ -256,6 +254,13 @@ bool ToolBarButtonRect(ProgramUnderTest& program, HWND frame, UINT command, RECT
       read == sizeof rect;
   ::VirtualFreeEx(program.ProcessHandle(), remote, 0, MEM_RELEASE);
   return found;
+}
+
+bool ToolBarButtonRect(ProgramUnderTest& program, HWND frame, UINT command, RECT& rect) {
+  const HWND toolBar = ::GetDlgItem(frame, 0xE800);
+  if (!toolBar) return false;
+  const LRESULT index = ::SendMessageA(toolBar, TB_COMMANDTOINDEX, command, 0);
+  return ToolBarItemRect(program, toolBar, static_cast<int>(index), rect);
 }
 
 bool ClickToolBarButton(ProgramUnderTest& program, HWND frame, UINT command) {

@@ -59,8 +59,10 @@ bool LoadPictureThroughMenu(ProgramUnderTest& program, HWND frame, const std::st
 // The test picture written into a fresh folder; its path.
 std::string WriteTestPicture(const char* folderName);
 
-// The rectangle of the tool-bar button of `command` in the bar's client area, asked for into
+// The rectangle of item `index` (separators count) in a tool bar's client area, asked for into
 // memory of the program's own.
+bool ToolBarItemRect(ProgramUnderTest& program, HWND toolBar, int index, RECT& rect);
+// The same for the button of `command` of the frame's docked tool bar.
 bool ToolBarButtonRect(ProgramUnderTest& program, HWND frame, UINT command, RECT& rect);
 // A click on that button, as the mouse gives it.
 bool ClickToolBarButton(ProgramUnderTest& program, HWND frame, UINT command);

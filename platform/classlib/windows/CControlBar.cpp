@@ -19,6 +19,7 @@ BOOL CControlBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_LBUTTONDOWN: {
       const POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       if (!m_dockSides || !IsDragPoint(point)) break;
+      m_dragStart = point;
       BeginDrag();
       result = 0;
       return TRUE;
@@ -35,8 +36,12 @@ BOOL CControlBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
       POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       ClientToScreen(&point);
       if (CFrameWnd* frame = GetParentFrame()) {
-        const DWORD side = frame->DockSideNearest(point, m_dockSides);
-        if (side && side != GetDockSide()) frame->DockControlBar(this, side);
+        if (frame->IsOverClientArea(point)) {
+          const DWORD side = frame->DockSideNearest(point, m_dockSides);
+          if (side && (IsFloating() || side != GetDockSide())) frame->DockControlBar(this, side);
+        } else {
+          frame->FloatControlBar(this, POINT{point.x - m_dragStart.x, point.y - m_dragStart.y});
+        }
       }
       result = 0;
       return TRUE;
