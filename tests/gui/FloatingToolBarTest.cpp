@@ -121,5 +121,39 @@ TEST(FloatingToolBar, FloatsWhenDraggedOffAndDocksWhenDraggedBack) {
   POINT barCorner = {bar.left, bar.top};
   ::ScreenToClient(frame, &barCorner);
   EXPECT_EQ(barCorner.x, 0);
+
+  // Floated again and moved back by its title bar with the mouse: docked at the top.
+  ASSERT_TRUE(DragToolBar(program, toolBar, POINT{900, 300}));
+  const HWND second = ::GetParent(toolBar);
+  ASSERT_NE(second, frame);
+  RECT window = {};
+  ::GetWindowRect(second, &window);
+  POINT caption = {window.left + 20, window.top + ::GetSystemMetrics(SM_CYSMCAPTION) / 2 + 2};
+  POINT target = {40, 10};
+  ::ClientToScreen(frame, &target);
+  ::SetForegroundWindow(second);
+  ::SetCursorPos(caption.x, caption.y);
+  INPUT press = {};
+  press.type = INPUT_MOUSE;
+  press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  ::SendInput(1, &press, sizeof press);
+  for (int step = 1; step <= 10; ++step) {
+    ::Sleep(30);
+    ::SetCursorPos(caption.x + (target.x - caption.x) * step / 10,
+                   caption.y + (target.y - caption.y) * step / 10);
+    INPUT move = {};
+    move.type = INPUT_MOUSE;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE;
+    ::SendInput(1, &move, sizeof move);
+  }
+  INPUT release = {};
+  release.type = INPUT_MOUSE;
+  release.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  ::SendInput(1, &release, sizeof release);
+  LetProgramSettle(program, 500);
+  EXPECT_EQ(::GetParent(toolBar), frame) << "moved over the frame by its caption, it did not dock";
+  EXPECT_FALSE(::IsWindow(second));
+  ::GetWindowRect(toolBar, &bar);
+  EXPECT_GT(bar.right - bar.left, bar.bottom - bar.top) << "docked at the top, it lies flat";
   ASSERT_TRUE(CloseProgram(program, frame));
 }
