@@ -97,6 +97,28 @@ TEST(FloatingToolBar, FloatsWhenDraggedOffAndDocksWhenDraggedBack) {
   PressButton(box, IDOK);
   ASSERT_TRUE(WaitUntilGone(box));
 
+  // A click on the floating bar leaves the frame the active window, for its keys.
+  ::GetWindowRect(floating, &placed);
+  ::SetForegroundWindow(frame);
+  LetProgramSettle(program);
+  RECT gap = {};
+  ASSERT_TRUE(ToolBarItemRect(program, toolBar, kSeparator, gap));
+  POINT onGap = {(gap.left + gap.right) / 2, (gap.top + gap.bottom) / 2};
+  ::ClientToScreen(toolBar, &onGap);
+  ::SetCursorPos(onGap.x, onGap.y);
+  INPUT click[2] = {};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  ::SendInput(2, click, sizeof(INPUT));
+  LetProgramSettle(program);
+  EXPECT_EQ(::GetForegroundWindow(), frame);
+  EXPECT_EQ(::GetParent(toolBar), floating) << "a click without a drag keeps the bar afloat";
+  RECT clicked = {};
+  ::GetWindowRect(floating, &clicked);
+  EXPECT_EQ(clicked.left, placed.left) << "a click without a drag moved the window";
+  EXPECT_EQ(clicked.top, placed.top);
+
   // View, Toolbar hides the window and brings it back where it was.
   ::GetWindowRect(floating, &placed);
   PostCommand(frame, kViewToolBar);

@@ -85,10 +85,11 @@ TEST(ManualFigures, AFirstPlotThroughTheManualsChapters) {
   ASSERT_TRUE(WaitUntilGone(review));
   LetProgramSettle(program);
 
-  // The main window calibrated, the magnified pane scrolled onto the curves' first crossing
-  // and the cursor on the sine, so that the status bar shows its plot values.
-  ::PostMessageA(panes.magnified, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 3 * 110), 0);
-  ::PostMessageA(panes.magnified, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 3 * 80), 0);
+  // The main window calibrated, the magnified pane scrolled onto the curves near their first
+  // crossing and the cursor on the sine, so that the status bar shows its plot values.
+  for (int page = 0; page < 2; ++page)
+    ::PostMessageA(panes.magnified, WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0), 0);
+  ::PostMessageA(panes.magnified, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
   PostMouseMove(panes.main, SinePixel(2.0), 0);
   LetProgramSettle(program);
   SaveArtifactWindowShot("main-window-with-picture", frame);

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "platform/classlib/windows/CFloatingBarWnd.h"
 #include "platform/classlib/windows/CFrameWnd.h"
 
 void CControlBar::SetDockSide(DWORD side) {
@@ -39,6 +40,14 @@ BOOL CControlBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
         if (frame->IsOverClientArea(point)) {
           const DWORD side = frame->DockSideNearest(point, m_dockSides);
           if (side && (IsFloating() || side != GetDockSide())) frame->DockControlBar(this, side);
+        } else if (CFloatingBarWnd* floating = GetFloatingWnd()) {
+          // Afloat already: its window moves as far as the mouse did.
+          POINT start = m_dragStart;
+          ClientToScreen(&start);
+          RECT window = {};
+          floating->GetWindowRect(&window);
+          frame->FloatControlBar(this, POINT{window.left + point.x - start.x,
+                                             window.top + point.y - start.y});
         } else {
           frame->FloatControlBar(this, POINT{point.x - m_dragStart.x, point.y - m_dragStart.y});
         }

@@ -57,6 +57,11 @@ BOOL CFloatingBarWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       result = 0;
       return TRUE;
     }
+    case WM_MOUSEACTIVATE:
+      // The frame stays the active window, so that its keys keep working after a click on a
+      // button.
+      result = MA_NOACTIVATE;
+      return TRUE;
     case WM_CLOSE:
       m_pFrame->ShowControlBar(m_pBar, FALSE);
       result = 0;
