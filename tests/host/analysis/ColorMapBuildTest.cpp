@@ -5,7 +5,7 @@
 
 #include "platform/common/NumberText.h"
 #include "tests/host/analysis/AnalysisFixture.h"
-#include "tests/support/SpecifiedStrings.h"
+#include "tests/support/ExpectedStrings.h"
 #include "vellor/analysis/AnalysisMessages.h"
 #include "vellor/analysis/BackgroundIndex.h"
 #include "vellor/analysis/MaskMap.h"
@@ -27,8 +27,8 @@ std::vector<BYTE> EightBitBits(int32_t width, int32_t height, BYTE value) {
   return std::vector<BYTE>(stride * height, value);
 }
 
-// Message 11 as specified, not as the program spells it.
-const std::string kMessage11 = SpecifiedText(11);
+// Message 11 written out, not as the program spells it.
+const std::string kMessage11 = ExpectedText(11);
 
 struct RefusalCase {
   uint16_t bitCount;

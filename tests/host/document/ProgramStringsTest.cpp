@@ -1,14 +1,15 @@
-// The portable string table and the texts the analysis shows by macro hold the specified texts.
+// The portable string table and the texts the analysis shows by macro hold the texts written out in
+// the tests.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tests/support/SpecifiedStrings.h"
+#include "tests/support/ExpectedStrings.h"
 #include "vellor/resources/AnalysisResources.h"
 #include "vellor/resources/ProgramStrings.h"
 
-TEST(ProgramStrings, TableHoldsTheSpecifiedTexts) {
-  for (const SpecifiedString& expected : kSpecifiedStrings) {
+TEST(ProgramStrings, TableHoldsTheExpectedTexts) {
+  for (const ExpectedString& expected : kExpectedStrings) {
     const char* text = FindProgramString(expected.id);
     ASSERT_NE(text, nullptr) << expected.id;
     EXPECT_EQ(std::string(text), expected.text) << expected.id;
@@ -17,11 +18,11 @@ TEST(ProgramStrings, TableHoldsTheSpecifiedTexts) {
 }
 
 // The analysis shows its three messages by these macros when no string table is installed.
-TEST(ProgramStrings, AnalysisMessageMacrosAreTheSpecifiedTexts) {
+TEST(ProgramStrings, AnalysisMessageMacrosAreTheExpectedTexts) {
   EXPECT_EQ(IDS_TOO_MANY_COLORS, 1);
-  EXPECT_STREQ(IDS_TOO_MANY_COLORS_TEXT, SpecifiedText(1));
+  EXPECT_STREQ(IDS_TOO_MANY_COLORS_TEXT, ExpectedText(1));
   EXPECT_EQ(IDS_UNSUPPORTED_COMPRESSION, 11);
-  EXPECT_STREQ(IDS_UNSUPPORTED_COMPRESSION_TEXT, SpecifiedText(11));
+  EXPECT_STREQ(IDS_UNSUPPORTED_COMPRESSION_TEXT, ExpectedText(11));
   EXPECT_EQ(IDS_PIXEL_MAP_MEMORY, 13);
-  EXPECT_STREQ(IDS_PIXEL_MAP_MEMORY_TEXT, SpecifiedText(13));
+  EXPECT_STREQ(IDS_PIXEL_MAP_MEMORY_TEXT, ExpectedText(13));
 }

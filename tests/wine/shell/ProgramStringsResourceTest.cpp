@@ -1,13 +1,13 @@
-// The resource script's string table holds every specified text, exactly.
+// The resource script's string table holds every text of the program, word for word.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 
-#include "tests/support/SpecifiedStrings.h"
+#include "tests/support/ExpectedStrings.h"
 
-TEST(ProgramStringsResource, StringTableHoldsTheSpecifiedTexts) {
-  for (const SpecifiedString& expected : kSpecifiedStrings) {
+TEST(ProgramStringsResource, StringTableHoldsTheExpectedTexts) {
+  for (const ExpectedString& expected : kExpectedStrings) {
     char text[1024] = {};
     const int length = ::LoadStringA(::GetModuleHandleA(nullptr), expected.id, text, sizeof text);
     EXPECT_GT(length, 0) << expected.id;

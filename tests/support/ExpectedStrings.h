@@ -1,14 +1,14 @@
 #pragma once
-// The program's string-table texts as they are specified, written out here rather than taken
+// The program's string-table texts, written out here word for word rather than taken
 // from the program's own table, so that a test against them can catch a changed text.
 #include <cstdint>
 
-struct SpecifiedString {
+struct ExpectedString {
   uint32_t id;
   const char* text;
 };
 
-inline constexpr SpecifiedString kSpecifiedStrings[] = {
+inline constexpr ExpectedString kExpectedStrings[] = {
     {1,
      "Vellor does not support Auto Line or Centroid modes for bitmaps with more than 256 colors"},
     {2, "Vellor\n\nVellor\nVellor Files (*.vlr)\n.vlr\nVellor.Document\nVellor.Document"},
@@ -30,9 +30,9 @@ inline constexpr SpecifiedString kSpecifiedStrings[] = {
     {57344, "Vellor"},
 };
 
-// The specified text of string `id`, null when none is specified.
-inline const char* SpecifiedText(uint32_t id) {
-  for (const SpecifiedString& s : kSpecifiedStrings)
+// The expected text of string `id`, null when none is listed.
+inline const char* ExpectedText(uint32_t id) {
+  for (const ExpectedString& s : kExpectedStrings)
     if (s.id == id) return s.text;
   return nullptr;
 }
