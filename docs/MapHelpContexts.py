@@ -6,8 +6,9 @@ IDH_COMMAND_BASE (F1 in help mode on a menu item or tool-bar button) or a window
 above IDH_WINDOW_BASE (F1 on the main window). Halibut names its topics only by context strings
 (\\cfg{winhelp-topic}) and leaves the help file's number map, the internal file |CTXOMAP, empty.
 This script fills it: a topic named after a resource id (id_file_new, idr_mainframe) gets that
-id's context number, and every other command id gets the fallback topic, so that no context
-the program can ask for is missing from the file.
+id's context number, and every other command or dialog id gets the fallback topic, so that no context
+the program can ask for is missing from the file. A topic that serves further windows names
+their ids after its own, one \\cfg{help-context}{idd_origin} each (Halibut ignores the key).
 
   MapHelpContexts.py HELPFILE FALLBACK_TOPIC SOURCE.but... -- HEADER_OR_FOLDER...
 """
@@ -134,10 +135,18 @@ def resource_ids(paths):
 
 
 def help_topics(sources):
-    topics = []
+    """Context names to the topic each opens: every topic's own, and the names it serves too."""
+    topics = {}
+    mark = re.compile(r'\\cfg\{(winhelp-topic|help-context)\}\{([^}]+)\}')
     for source in sources:
+        topic = None
         with open(source, encoding='latin-1') as text:
-            topics += re.findall(r'\\cfg\{winhelp-topic\}\{([^}]+)\}', text.read())
+            for kind, name in mark.findall(text.read()):
+                if kind == 'winhelp-topic':
+                    topic = name
+                elif topic is None:
+                    sys.exit('%s: help-context %s comes before any topic' % (source, name))
+                topics[name] = topic if kind == 'help-context' else name
     return topics
 
 
@@ -148,11 +157,15 @@ def context_map(topics, ids, fallback):
     for name, value in ids.items():
         if name.startswith('ID_'):
             contexts[command_base + value] = fallback
-    for topic in topics:
-        value = ids.get(topic.upper())
+        elif name.startswith('IDD_'):  # F1 in a dialog
+            contexts[window_base + value] = fallback
+    for name, topic in topics.items():
+        value = ids.get(name.upper())
         if value is None:
+            if name != topic:
+                sys.exit('help-context %s: no such resource id' % name)
             continue
-        base = command_base if topic.upper().startswith('ID_') else window_base
+        base = command_base if name.upper().startswith('ID_') else window_base
         contexts[base + value] = topic
     return contexts
 

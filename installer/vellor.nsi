@@ -19,9 +19,15 @@ BrandingText "Vellor ${VERSION} Setup"
 !define MUI_ICON "..\vellor\resources\art\vellor.ico"
 !define MUI_UNICON "..\vellor\resources\art\vellor.ico"
 !insertmacro MUI_PAGE_LICENSE "Licence.txt"
+; The description below the list leaves the list the page's width, so that the names fit.
+!define MUI_COMPONENTSPAGE_SMALLDESC
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; Offered ticked; a silent Setup shows no pages and so starts nothing.
+!define MUI_FINISHPAGE_RUN "$INSTDIR\vellor.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Run Vellor"
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"

@@ -97,7 +97,7 @@ TEST_F(Calibration, PromptsAndValueDialogsAsTheUserMeetsThem) {
   EXPECT_TRUE(::IsWindowEnabled(m_frame)) << "the prompt is modeless";
   EXPECT_FALSE(Covers(prompt, m_panes.main, POINT{20, 20}))
       << "the prompt hides the picture's corner";
-  SaveArtifactScreenshot("calibration-prompt-origin");
+  SaveArtifactScreenshot("calibration-prompt");
   // Until the calibration is complete the Mode commands and the restrictions are disabled.
   EXPECT_FALSE(Enabled(32773));
   EXPECT_FALSE(Enabled(32775));

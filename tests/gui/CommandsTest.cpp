@@ -280,7 +280,7 @@ TEST_F(Commands, AboutAndTheDocumentsDialogsOpenOnTheirTemplates) {
   ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(32768, 0), 0);  // Axis Settings
   HWND axes = WaitForDialog(m_program, "Plot Axes Settings", kStartTimeoutMs);
   ASSERT_NE(axes, nullptr);
-  SaveArtifactScreenshot("axis-settings");
+  SaveArtifactScreenshot("commands-axis-settings");
   ::PostMessageA(axes, WM_COMMAND, IDCANCEL, 0);
   LetProgramSettle(m_program);
 
@@ -295,7 +295,7 @@ TEST_F(Commands, AboutAndTheDocumentsDialogsOpenOnTheirTemplates) {
   HWND restrict = WaitForDialog(m_program, "Restrict X Value", kStartTimeoutMs);
   ASSERT_NE(restrict, nullptr);
   EXPECT_TRUE(::IsWindowEnabled(m_frame)) << "the window is modeless";
-  SaveArtifactScreenshot("restrict-x");
+  SaveArtifactScreenshot("commands-restrict-x");
   ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(32775, 0), 0);
   LetProgramSettle(m_program);
   EXPECT_FALSE(::IsWindow(restrict));

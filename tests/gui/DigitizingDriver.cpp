@@ -1,5 +1,6 @@
 #include "tests/gui/DigitizingDriver.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -167,6 +168,13 @@ bool ExportDataTo(ProgramUnderTest& program, HWND frame, const std::string& path
 std::string ReadTextFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string CopyPictureFixture(const std::string& folder, const char* name) {
+  std::string source = std::string("Z:") + VELLOR_PICTURE_FIXTURES + "/" + name;
+  std::replace(source.begin(), source.end(), '/', '\\');
+  const std::string target = folder + "\\" + name;
+  return ::CopyFileA(source.c_str(), target.c_str(), FALSE) ? target : std::string();
 }
 
 std::string CopyFixturePlot(const char* folderName) {

@@ -57,6 +57,8 @@ std::string ReadTextFile(const std::string& path);
 // The fixture plot (200 x 150, axes, a curve, a 5 x 5 spot at 60..64, 40..44) copied into a
 // fresh folder; its path.
 std::string CopyFixturePlot(const char* folderName);
+// A picture of tests/fixtures/pictures copied into `folder`; its path, empty on failure.
+std::string CopyPictureFixture(const std::string& folder, const char* name);
 // Whether the picture file's pixel is black.
 bool IsBlackPixel(const std::string& picture, POINT pixel);
 

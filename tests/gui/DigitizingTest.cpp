@@ -105,7 +105,7 @@ TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
   ASSERT_GE(start.x, 0);
   PostRightClick(m_panes.main, start);
   LetProgramSettle(m_program, 500);
-  SaveArtifactScreenshot("digitizing-each-mode");
+  SaveArtifactScreenshot("digitizing-modes");
 
   ASSERT_TRUE(SaveSessionAs(m_program, m_frame, Beside("curve.vlr")));
   ASSERT_TRUE(ExportDataTo(m_program, m_frame, Beside("curve.txt")));

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "PixelCapture.h"
+#include "tests/support/PixelCapture.h"
 #include "tests/gui/GuiDriver.h"
 #include "tests/support/ModulePaths.h"
 #include "tests/support/Screenshot.h"
@@ -135,31 +135,6 @@ class GridHand {
   int m_rowHeight;
   int m_columnWidth = 0;
 };
-
-// A click on the tool-bar button of `command`, as the mouse gives it. The button's rectangle
-// is asked for into memory of the program's own.
-bool ClickToolBarButton(ProgramUnderTest& program, HWND frame, UINT command) {
-  const HWND toolBar = ::GetDlgItem(frame, 0xE800);
-  const LRESULT index = ::SendMessageA(toolBar, TB_COMMANDTOINDEX, command, 0);
-  if (!toolBar || index < 0) return false;
-  void* remote =
-      ::VirtualAllocEx(program.ProcessHandle(), nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
-  if (!remote) return false;
-  RECT rect = {};
-  SIZE_T read = 0;
-  const bool found =
-      ::SendMessageA(toolBar, TB_GETITEMRECT, static_cast<WPARAM>(index),
-                     reinterpret_cast<LPARAM>(remote)) &&
-      ::ReadProcessMemory(program.ProcessHandle(), remote, &rect, sizeof rect, &read) &&
-      read == sizeof rect;
-  ::VirtualFreeEx(program.ProcessHandle(), remote, 0, MEM_RELEASE);
-  if (!found) return false;
-  const LPARAM middle = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-  ::PostMessageA(toolBar, WM_MOUSEMOVE, 0, middle);
-  ::PostMessageA(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, middle);
-  ::PostMessageA(toolBar, WM_LBUTTONUP, 0, middle);
-  return true;
-}
 
 bool WaitUntilGone(HWND window) {
   for (int i = 0; i < 200 && ::IsWindow(window); ++i) ::Sleep(25);

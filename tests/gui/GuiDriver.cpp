@@ -1,5 +1,6 @@
 #include "tests/gui/GuiDriver.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 
@@ -238,4 +239,37 @@ bool LoadPictureThroughMenu(ProgramUnderTest& program, HWND frame, const std::st
 std::string WriteTestPicture(const char* folderName) {
   const std::string path = FreshFolder(folderName) + "\\plot.bmp";
   return WriteFileBytes(path, TestPictureBmp()) ? path : std::string();
+}
+
+bool ToolBarItemRect(ProgramUnderTest& program, HWND toolBar, int index, RECT& rect) {
+  if (!toolBar || index < 0) return false;
+  void* remote =
+      ::VirtualAllocEx(program.ProcessHandle(), nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+  if (!remote) return false;
+  SIZE_T read = 0;
+  const bool found =
+      ::SendMessageA(toolBar, TB_GETITEMRECT, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(remote)) &&
+      ::ReadProcessMemory(program.ProcessHandle(), remote, &rect, sizeof rect, &read) &&
+      read == sizeof rect;
+  ::VirtualFreeEx(program.ProcessHandle(), remote, 0, MEM_RELEASE);
+  return found;
+}
+
+bool ToolBarButtonRect(ProgramUnderTest& program, HWND frame, UINT command, RECT& rect) {
+  const HWND toolBar = ::GetDlgItem(frame, 0xE800);
+  if (!toolBar) return false;
+  const LRESULT index = ::SendMessageA(toolBar, TB_COMMANDTOINDEX, command, 0);
+  return ToolBarItemRect(program, toolBar, static_cast<int>(index), rect);
+}
+
+bool ClickToolBarButton(ProgramUnderTest& program, HWND frame, UINT command) {
+  RECT rect = {};
+  if (!ToolBarButtonRect(program, frame, command, rect)) return false;
+  const HWND toolBar = ::GetDlgItem(frame, 0xE800);
+  const LPARAM middle = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  ::PostMessageA(toolBar, WM_MOUSEMOVE, 0, middle);
+  ::PostMessageA(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  ::PostMessageA(toolBar, WM_LBUTTONUP, 0, middle);
+  return true;
 }

@@ -58,3 +58,11 @@ bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& b
 bool LoadPictureThroughMenu(ProgramUnderTest& program, HWND frame, const std::string& path);
 // The test picture written into a fresh folder; its path.
 std::string WriteTestPicture(const char* folderName);
+
+// The rectangle of item `index` (separators count) in a tool bar's client area, asked for into
+// memory of the program's own.
+bool ToolBarItemRect(ProgramUnderTest& program, HWND toolBar, int index, RECT& rect);
+// The same for the button of `command` of the frame's docked tool bar.
+bool ToolBarButtonRect(ProgramUnderTest& program, HWND frame, UINT command, RECT& rect);
+// A click on that button, as the mouse gives it.
+bool ClickToolBarButton(ProgramUnderTest& program, HWND frame, UINT command);

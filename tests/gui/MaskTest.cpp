@@ -65,7 +65,7 @@ TEST(Mask, DragsMarkAndShiftDragsClearOnBothPanes) {
   // Each pane shows the other's marks.
   EXPECT_EQ(ScreenPixel(panes.main, POINT{15, 12}), kMagenta);
   EXPECT_EQ(ScreenPixel(panes.magnified, POINT{35 * 3 + 1, 32 * 3 + 1}), kMagenta);
-  SaveArtifactScreenshot("mask-marked");
+  SaveArtifactScreenshot("mask-set");
 
   // SHIFT clears: the right half of the first block.
   PostDrag(panes.main, POINT{35, 28}, POINT{45, 40}, MK_SHIFT);

@@ -42,13 +42,6 @@ double DistanceFromSine(double px, double py) {
   return best;
 }
 
-std::string CopyFixture(const std::string& folder, const char* name) {
-  std::string source = std::string("Z:") + VELLOR_PICTURE_FIXTURES + "/" + name;
-  std::replace(source.begin(), source.end(), '/', '\\');
-  const std::string target = folder + "\\" + name;
-  return ::CopyFileA(source.c_str(), target.c_str(), FALSE) ? target : std::string();
-}
-
 // The frame touches the curve's ends and is erased as a user would: 3 pixels around each line.
 void MaskFrame(HWND pane) {
   PostDrag(pane, POINT{77, 37}, POINT{84, 343});
@@ -84,7 +77,7 @@ TEST(PictureDigitizing, PngAndJpegSinePointsLieOnTheCurveAfterSaveAndReopen) {
     SCOPED_TRACE(c.picture);
     RemoveProgramSettings();
     const std::string folder = FreshFolder("vellor-picture-digitizing");
-    const std::string picture = CopyFixture(folder, c.picture);
+    const std::string picture = CopyPictureFixture(folder, c.picture);
     ASSERT_FALSE(picture.empty());
     const std::string session = folder + "\\sine.vlr";
     const std::string exported = folder + "\\sine.txt";

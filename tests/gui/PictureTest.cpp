@@ -36,7 +36,7 @@ TEST(Picture, LoadedBitmapShowsInAllThreePanes) {
   HWND overview = ::GetDlgItem(::GetDlgItem(splitter, 0xE900), 0xE900);
   HWND magnified = ::GetDlgItem(::GetDlgItem(splitter, 0xE900), 0xE910);
   ASSERT_TRUE(WaitForColour(mainPane, POINT{20, 20}, kRed));
-  SaveArtifactScreenshot("main-window-with-picture");
+  SaveArtifactScreenshot("picture-loaded");
 
   EXPECT_EQ(ScreenPixel(mainPane, POINT{125, 75}), kBlack);
   EXPECT_EQ(ScreenPixel(mainPane, POINT{200, 150}), kBlue);

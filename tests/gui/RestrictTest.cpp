@@ -121,7 +121,7 @@ TEST_F(Restrict, RegionOfInterestRefusesAClickOutsideIt) {
   TypeInto(dialog, 130, "3");
   TypeInto(dialog, 131, "0");
   TypeInto(dialog, 132, "5");
-  SaveArtifactScreenshot("region-of-interest");
+  SaveArtifactScreenshot("region-of-interest-set");
   PressButton(dialog, IDOK);
   ASSERT_TRUE(WaitUntilGone(dialog));
   LetProgramSettle(m_program);

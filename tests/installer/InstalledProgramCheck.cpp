@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/HelpViewer.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/Screenshot.h"
 
@@ -31,67 +32,10 @@ std::string TitleOf(HWND window) {
   return text;
 }
 
-// The help viewer runs in its own process, started by the system's WinHelp.
-HWND WaitForHelpWindow(DWORD timeoutMs) {
-  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
-    HWND help = ::FindWindowA("MS_WINHELP", nullptr);
-    if (help && ::IsWindowVisible(help)) return help;
-    ::Sleep(100);
-  }
-  return nullptr;
-}
-
-struct BoxSearch {
-  DWORD process;
-  HWND found;
-};
-
-BOOL CALLBACK FindMessageBox(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<BoxSearch*>(data);
-  char className[32] = "";
-  ::GetClassNameA(window, className, sizeof className);
-  DWORD process = 0;
-  ::GetWindowThreadProcessId(window, &process);
-  if (::IsWindowVisible(window) && std::string(className) == "#32770" &&
-      (search->process == 0 || process == search->process)) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// A message box of the help viewer's process, such as "topic not found".
-HWND HelpViewerMessageBox(HWND help) {
-  BoxSearch search = {0, nullptr};
-  ::GetWindowThreadProcessId(help, &search.process);
-  ::EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-BOOL CALLBACK AppendChildText(HWND child, LPARAM data) {
-  char text[4096] = "";
-  // Sent, not read directly: the text lives in the help viewer's process.
-  ::SendMessageTimeoutA(child, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 2000, nullptr);
-  *reinterpret_cast<std::string*>(data) += std::string(text) + "\n";
-  return TRUE;
-}
-
-// The text the help viewer shows, from all of its child windows.
-std::string HelpText(HWND help) {
-  std::string text;
-  ::EnumChildWindows(help, AppendChildText, reinterpret_cast<LPARAM>(&text));
-  return text;
-}
-
 // Waits until the help window shows `expected`, as the topic the program asked for.
 bool WaitForHelpTopic(HWND help, const char* expected, const char* what) {
   std::string text;
-  for (DWORD waited = 0; waited < kTimeoutMs; waited += 200) {
-    text = HelpText(help);
-    if (text.find(expected) != std::string::npos) return true;
-    ::Sleep(200);
-  }
+  if (WaitForHelpText(help, expected, kTimeoutMs, text)) return true;
   std::fprintf(stderr,
                "installed_program_check: %s: no \"%s\" in the help window, which shows:\n%s\n",
                what, expected, text.c_str());

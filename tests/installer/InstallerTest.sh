@@ -2,7 +2,8 @@
 # vellor-setup.exe /S into a fresh Wine prefix: files, grid registration, Start menu, the .vlr
 # association and the uninstall entry; the installed program opens a session as a double-click
 # would and shows its help; the silent uninstall removes what Setup added and keeps the settings.
-# Last, a Setup whose grid library cannot be registered must stop and say so.
+# Then a Setup whose grid library cannot be registered must stop and say so. Last, Setup's
+# pages as a user goes through them.
 #   InstallerTest.sh BIN_FOLDER PICTURE INSTALLER_SCRIPT
 set -uo pipefail
 bin=$1
@@ -105,6 +106,12 @@ if makensis -V1 -DBIN="$work/broken" -DVERSION=2.0d -DFILE_VERSION=2.0.0.1 \
 else
   fail "makensis could not make the broken Setup: $(cat "$work/makensis.log")"
 fi
+
+# Setup as a user clicks through it: its pages in the README's order, the components' names
+# whole, and a ticked "Run Vellor" on the last page that starts the program.
+VELLOR_ARTIFACTS=${VELLOR_ARTIFACTS:-} wine "$bin/setup_pages_check.exe" "$(winepath -w "$bin/vellor-setup.exe")" \
+  </dev/null || fail "Setup's pages (above)"
+wineserver -w
 
 [ "$failures" -eq 0 ] && echo "installer: all checks passed"
 [ "$failures" -eq 0 ]

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The vellor-cli man page renders with man, and names every command that vellor-cli --help
-# lists; the HTML manual has its contents page and its vellor-cli chapter.
-#   ManPageTest.sh MAN_PAGE VELLOR_CLI MANUAL_FOLDER
+# lists; the HTML manual has its contents page, its vellor-cli chapter and every figure that
+# the program's manual source names, as a picture.
+#   ManPageTest.sh MAN_PAGE VELLOR_CLI MANUAL_FOLDER MANUAL_SOURCE
 set -uo pipefail
 page=$1
 cli=$2
 manual=$3
+source=$4
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -26,6 +28,14 @@ done
 grep -q "href=\"cli.html#" "$manual/index.html" || fail "the manual's contents do not link the vellor-cli chapter"
 for command in $commands; do
   grep -q -E "(^|[^a-z-])$command([^a-z-]|$)" "$manual/cli.html" || fail "the manual lacks '$command'"
+done
+
+figures=$(sed -n 's/^\\e{Figure (\([a-z0-9-]*\)):.*/\1/p' "$source")
+[ -n "$figures" ] || fail "no figures named in $source"
+for figure in $figures; do
+  grep -q "<img src=\"$figure.png\"" "$manual"/*.html || fail "the manual does not show $figure"
+  [ "$(identify -format %w "$manual/$figure.png" 2>/dev/null)" -ge 400 ] 2>/dev/null ||
+    fail "$figure.png is missing or too small to read"
 done
 
 [ "$failures" -eq 0 ]

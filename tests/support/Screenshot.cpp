@@ -8,8 +8,13 @@
 #include "tests/support/ModulePaths.h"
 
 bool SaveScreenshot(const std::string& path) {
-  const int width = ::GetSystemMetrics(SM_CXSCREEN);
-  const int height = ::GetSystemMetrics(SM_CYSCREEN);
+  const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  return SaveScreenArea(path, screen);
+}
+
+bool SaveScreenArea(const std::string& path, const RECT& area) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return false;
 
   BITMAPINFOHEADER header = {};
@@ -26,7 +31,7 @@ bool SaveScreenshot(const std::string& path) {
   HDC memory = ::CreateCompatibleDC(screen);
   HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
   HGDIOBJ previous = ::SelectObject(memory, bitmap);
-  ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
   ::SelectObject(memory, previous);
   const int rows = ::GetDIBits(memory, bitmap, 0, height, pixels.data(),
                                reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
@@ -51,4 +56,14 @@ void SaveArtifactScreenshot(const char* name) {
   const std::string folder = WindowsPathFromEnvironment("VELLOR_ARTIFACTS");
   if (folder.empty()) return;
   SaveScreenshot(folder + "\\" + name + ".bmp");
+}
+
+void SaveArtifactWindowShot(const char* name, HWND window, HWND also) {
+  const std::string folder = WindowsPathFromEnvironment("VELLOR_ARTIFACTS");
+  if (folder.empty()) return;
+  RECT area = {};
+  ::GetWindowRect(window, &area);
+  RECT other = {};
+  if (also && ::GetWindowRect(also, &other)) ::UnionRect(&area, &area, &other);
+  SaveScreenArea(folder + "\\" + name + ".bmp", area);
 }

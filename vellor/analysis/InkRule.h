@@ -1,5 +1,5 @@
 #pragma once
-// Which colour indices count as ink for one click. The Parts' rule takes every index but the
+// Which colour indices count as ink for one click. The plain rule takes every index but the
 // background; the curve-colour rule only the colours of the curve under the click, so that a
 // trace or a centroid is not drawn onto grid lines, the frame or curves of other colours.
 // Either way the test of a pixel stays one table look-up.

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "platform/classlib/windows/CFloatingBarWnd.h"
 #include "platform/classlib/windows/CFrameWnd.h"
 
 void CControlBar::SetDockSide(DWORD side) {
@@ -19,6 +20,7 @@ BOOL CControlBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_LBUTTONDOWN: {
       const POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       if (!m_dockSides || !IsDragPoint(point)) break;
+      m_dragStart = point;
       BeginDrag();
       result = 0;
       return TRUE;
@@ -35,8 +37,20 @@ BOOL CControlBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
       POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       ClientToScreen(&point);
       if (CFrameWnd* frame = GetParentFrame()) {
-        const DWORD side = frame->DockSideNearest(point, m_dockSides);
-        if (side && side != GetDockSide()) frame->DockControlBar(this, side);
+        if (frame->IsOverClientArea(point)) {
+          const DWORD side = frame->DockSideNearest(point, m_dockSides);
+          if (side && (IsFloating() || side != GetDockSide())) frame->DockControlBar(this, side);
+        } else if (CFloatingBarWnd* floating = GetFloatingWnd()) {
+          // Afloat already: its window moves as far as the mouse did.
+          POINT start = m_dragStart;
+          ClientToScreen(&start);
+          RECT window = {};
+          floating->GetWindowRect(&window);
+          frame->FloatControlBar(this, POINT{window.left + point.x - start.x,
+                                             window.top + point.y - start.y});
+        } else {
+          frame->FloatControlBar(this, POINT{point.x - m_dragStart.x, point.y - m_dragStart.y});
+        }
       }
       result = 0;
       return TRUE;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/classlib/windows/CWinApp.h"
+#include "platform/classlib/windows/FrameworkIds.h"
 #include "platform/classlib/windows/CWnd.h"
 
 HWND DialogHwnd(const CDialog& dialog) {
@@ -163,6 +164,11 @@ INT_PTR CALLBACK CDialogBoxWindow::Procedure(HWND hDlg, UINT message, WPARAM wPa
       return self->OnCommand(wParam, lParam);
     case WM_DESTROY:
       self->OnWindowGone();
+      return TRUE;
+    case WM_HELP:
+      // F1 anywhere in a dialog: the topic of its template, as the help file maps it.
+      if (CWinApp* app = AfxGetApp())
+        app->WinHelp(IDH_WINDOW_BASE + self->m_dialog.GetTemplateId());
       return TRUE;
     default:
       return FALSE;

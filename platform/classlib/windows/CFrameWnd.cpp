@@ -7,6 +7,7 @@
 #include "platform/classlib/windows/CViewWindow.h"
 #include "platform/classlib/UserInterface.h"
 #include "platform/classlib/windows/CControlBar.h"
+#include "platform/classlib/windows/CFloatingBarWnd.h"
 #include "platform/classlib/windows/CMenuCmdUI.h"
 #include "platform/classlib/windows/CStatusBar.h"
 #include "platform/classlib/windows/CToolBar.h"
@@ -151,8 +152,42 @@ CStatusBar* CFrameWnd::GetMessageBar() const {
 void CFrameWnd::DockControlBar(CControlBar* bar, DWORD side) {
   if (!side) side = bar->GetDockSide();
   if (!(side & CBRS_ALIGN_ANY)) side = CBRS_ALIGN_TOP;
+  if (CFloatingBarWnd* floating = bar->GetFloatingWnd()) {
+    bar->SetFloatingWnd(nullptr);
+    ::SetParent(bar->m_hWnd, m_hWnd);
+    // A bar hidden while it floated comes back hidden.
+    if (!floating->IsWindowVisible()) bar->ShowWindow(SW_HIDE);
+    floating->DestroyWindow();
+  }
   bar->SetDockSide(side);
   RecalcLayout();
+}
+
+void CFrameWnd::FloatControlBar(CControlBar* bar, POINT screen) {
+  if (CFloatingBarWnd* floating = bar->GetFloatingWnd()) {
+    ::SetWindowPos(floating->m_hWnd, nullptr, screen.x, screen.y, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  // The object deletes itself with its window.
+  auto* floating = new CFloatingBarWnd(this, bar);
+  if (!floating->Create(screen)) return;
+  bar->SetFloatingWnd(floating);
+  ::SetParent(bar->m_hWnd, floating->m_hWnd);
+  RECT client = {};
+  floating->GetClientRect(&client);
+  floating->FitToBar(client.right);
+  bar->ShowWindow(SW_SHOWNOACTIVATE);
+  floating->ShowWindow(SW_SHOWNOACTIVATE);
+  RecalcLayout();
+}
+
+BOOL CFrameWnd::IsOverClientArea(POINT screen) const {
+  RECT client = {};
+  GetClientRect(&client);
+  POINT point = screen;
+  ScreenToClient(&point);
+  return ::PtInRect(&client, point);
 }
 
 DWORD CFrameWnd::DockSideNearest(POINT screen, DWORD allowed) const {
@@ -183,6 +218,9 @@ DWORD CFrameWnd::DockSideNearest(POINT screen, DWORD allowed) const {
 
 void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show) {
   bar->ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
+  // A floating bar keeps its window and place while it is hidden.
+  if (CFloatingBarWnd* floating = bar->GetFloatingWnd())
+    floating->ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
   RecalcLayout();
 }
 
@@ -193,7 +231,7 @@ void CFrameWnd::RecalcLayout() {
   // The bar added last is outermost: the status bar lies below a tool bar docked at the bottom.
   for (auto it = m_controlBars.rbegin(); it != m_controlBars.rend(); ++it) {
     CControlBar* bar = *it;
-    if (!bar->m_hWnd || !(bar->GetStyle() & WS_VISIBLE)) continue;
+    if (!bar->m_hWnd || !(bar->GetStyle() & WS_VISIBLE) || bar->IsFloating()) continue;
     const LONG thickness = bar->CalcFixedLayout().cx;
     switch (bar->GetDockSide()) {
       case CBRS_ALIGN_BOTTOM:

@@ -50,8 +50,14 @@ class CFrameWnd : public CWnd {
   // the panes (the child with id IDW_FIRST_PANE) in what is left.
   void AddControlBar(CControlBar* bar);
   void EnableDocking(DWORD sides) { m_dwDockSides = sides & CBRS_ALIGN_ANY; }
-  // Puts `bar` on `side` (its own side when 0) and lays the frame out again.
+  // Puts `bar` on `side` (its own side when 0), out of its floating window if it had one, and
+  // lays the frame out again.
   void DockControlBar(CControlBar* bar, DWORD side = 0);
+  // Takes `bar` off its side into a floating window with its top left corner at a screen
+  // point, or moves that window there when it floats already.
+  void FloatControlBar(CControlBar* bar, POINT screen);
+  // Whether a screen point lies over the frame's client area.
+  BOOL IsOverClientArea(POINT screen) const;
   // The side among `allowed` (and the frame's own docking sides) nearest to a screen point.
   DWORD DockSideNearest(POINT screen, DWORD allowed) const;
   void ShowControlBar(CControlBar* bar, BOOL show);

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <climits>
+
 #include "platform/classlib/CCmdUI.h"
 #include "platform/classlib/windows/CFrameWnd.h"
 
@@ -130,6 +132,54 @@ SIZE CToolBar::CalcFixedLayout() {
   const LONG across = (thickness > button ? thickness : button) + 4;
   const LONG along = (IsHorizontal() ? extent.cx : extent.cy) + 4;
   return SIZE{across, along};
+}
+
+namespace {
+
+void SetWrap(const CToolBar& bar, int index, BOOL wrap) {
+  TBBUTTONINFOA info = {};
+  info.cbSize = sizeof info;
+  info.dwMask = TBIF_STATE | TBIF_BYINDEX;
+  if (bar.SendMessage(TB_GETBUTTONINFOA, static_cast<WPARAM>(index),
+                      reinterpret_cast<LPARAM>(&info)) < 0)
+    return;
+  const BYTE state = wrap ? (info.fsState | TBSTATE_WRAP) : (info.fsState & ~TBSTATE_WRAP);
+  if (state == info.fsState) return;
+  info.fsState = state;
+  bar.SendMessage(TB_SETBUTTONINFOA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&info));
+}
+
+}  // namespace
+
+SIZE CToolBar::CalcDynamicLayout(LONG width) {
+  if (!(m_dwStyle & CBRS_SIZE_DYNAMIC)) width = LONG_MAX;
+  // The items' widths in one row; then each row ends with the item after which the next would
+  // no longer fit.
+  for (int i = 0; i < GetCount(); ++i) SetWrap(*this, i, FALSE);
+  SendMessage(TB_AUTOSIZE);
+  std::vector<LONG> widths(m_itemIds.size(), 0);
+  for (int i = 0; i < GetCount(); ++i) {
+    RECT item = {};
+    if (SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)))
+      widths[static_cast<size_t>(i)] = item.right - item.left;
+  }
+  LONG x = 0;
+  for (size_t i = 0; i + 1 < widths.size(); ++i) {
+    x += widths[i];
+    if (x + widths[i + 1] <= width) continue;
+    SetWrap(*this, static_cast<int>(i), TRUE);
+    x = 0;
+  }
+  SendMessage(TB_AUTOSIZE);
+  SIZE extent = {0, 0};
+  for (int i = 0; i < GetCount(); ++i) {
+    RECT item = {};
+    if (!SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)))
+      continue;
+    if (item.right > extent.cx) extent.cx = item.right;
+    if (item.bottom > extent.cy) extent.cy = item.bottom;
+  }
+  return SIZE{extent.cx + 4, extent.cy + 4};
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* target) {

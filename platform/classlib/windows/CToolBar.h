@@ -19,6 +19,8 @@ class CToolBar : public CControlBar {
 
   void SetDockSide(DWORD side) override;
   SIZE CalcFixedLayout() override;
+  // Rows of buttons no wider than `width` with the dynamic-size style, else one row.
+  SIZE CalcDynamicLayout(LONG width) override;
   void OnUpdateCmdUI(CFrameWnd* target) override;
 
  protected:

@@ -6,7 +6,7 @@
 
 #include "tests/host/analysis/AnalysisFixture.h"
 #include "vellor/analysis/AutoPointAtX.h"
-#include "vellor/analysis/InkTest.h"
+#include "vellor/analysis/InkRule.h"
 #include "vellor/analysis/ScanLine.h"
 
 namespace {
@@ -30,6 +30,8 @@ AutoPoint ReferenceScan(const CColorMap& map, const CMaskMap& mask, POINT from, 
                                  std::abs(static_cast<int64_t>(to.y) - from.y));
   std::vector<POINT> list;
   for (int64_t i = 0; i < steps; ++i) list.push_back(ReferencePixel(from, to, i));
+  // The plain rule, as the program applies it.
+  const InkTable ink = AnyColourInk(map);
   AutoPoint best;
   best.result = AutoPointResult::kNoRun;
   size_t runStart = 0;
@@ -47,7 +49,7 @@ AutoPoint ReferenceScan(const CColorMap& map, const CMaskMap& mask, POINT from, 
     const bool endPoint = (p.x == from.x && p.y == from.y) || (p.x == to.x && p.y == to.y);
     const bool inside = p.x >= 0 && p.y >= 0 && p.x < map.Width() && p.y < map.Height();
     if (endPoint || !inside) continue;
-    if (IsInk(map, mask, p.x, p.y)) {
+    if (IsInkBy(ink, map, mask, p.x, p.y)) {
       if (runLength == 0) runStart = k;
       ++runLength;
     } else {

@@ -1,9 +1,11 @@
 // The build around the passes: which pictures are refused with which message, progress and
 // Abort, the message pump, the wait cursor and running out of memory.
 #include <cstdint>
+#include <string>
 
 #include "platform/common/NumberText.h"
 #include "tests/host/analysis/AnalysisFixture.h"
+#include "tests/support/ExpectedStrings.h"
 #include "vellor/analysis/AnalysisMessages.h"
 #include "vellor/analysis/BackgroundIndex.h"
 #include "vellor/analysis/MaskMap.h"
@@ -25,6 +27,9 @@ std::vector<BYTE> EightBitBits(int32_t width, int32_t height, BYTE value) {
   return std::vector<BYTE>(stride * height, value);
 }
 
+// Message 11 written out, not as the program spells it.
+const std::string kMessage11 = ExpectedText(11);
+
 struct RefusalCase {
   uint16_t bitCount;
   uint32_t compression;
@@ -36,10 +41,10 @@ const RefusalCase kRefusals[] = {
     {24, BI_RGB, ColorMapBuild::kTooManyColors, IDS_TOO_MANY_COLORS_TEXT},
     {16, BI_RGB, ColorMapBuild::kTooManyColors, IDS_TOO_MANY_COLORS_TEXT},
     {32, BI_BITFIELDS, ColorMapBuild::kTooManyColors, IDS_TOO_MANY_COLORS_TEXT},
-    {8, BI_BITFIELDS, ColorMapBuild::kUnsupportedCompression, IDS_UNSUPPORTED_COMPRESSION_TEXT},
-    {8, BI_RLE4, ColorMapBuild::kUnsupportedCompression, IDS_UNSUPPORTED_COMPRESSION_TEXT},
-    {4, BI_RLE8, ColorMapBuild::kUnsupportedCompression, IDS_UNSUPPORTED_COMPRESSION_TEXT},
-    {4, BI_BITFIELDS, ColorMapBuild::kUnsupportedCompression, IDS_UNSUPPORTED_COMPRESSION_TEXT},
+    {8, BI_BITFIELDS, ColorMapBuild::kUnsupportedCompression, kMessage11.c_str()},
+    {8, BI_RLE4, ColorMapBuild::kUnsupportedCompression, kMessage11.c_str()},
+    {4, BI_RLE8, ColorMapBuild::kUnsupportedCompression, kMessage11.c_str()},
+    {4, BI_BITFIELDS, ColorMapBuild::kUnsupportedCompression, kMessage11.c_str()},
 };
 
 class RefusalTest : public AnalysisTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -74,7 +79,7 @@ TEST_F(AnalysisTest, BlockWithoutWholeHeaderIsRefusedAsUnreadable) {
   EXPECT_EQ(Build(block, 2, 2), ColorMapBuild::kUnsupportedCompression);
   EXPECT_FALSE(m_map);
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].text, IDS_UNSUPPORTED_COMPRESSION_TEXT);
+  EXPECT_EQ(Boxes()[0].text, kMessage11);
 }
 
 TEST_F(AnalysisTest, NoPictureDoesNothing) {

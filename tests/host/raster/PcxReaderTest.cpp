@@ -175,7 +175,7 @@ TEST_F(PcxReaderTest, RowsKeepTheDibStrideWhenTheFileHasMoreBytesPerLine) {
   const Bytes dib = block.Contents();
   EXPECT_EQ(DibWidth(dib.data()), 8);
   EXPECT_EQ(DibHeight(dib.data()), 2);
-  ASSERT_EQ(dib.size(), 40u + 8 + 2 * DibRowStride(8, 1));
+  ASSERT_EQ(dib.size(), 40u + 8 + 2 * 4);  // two rows of 4 bytes
   EXPECT_EQ(BlockRow(dib, 1, 4), (Bytes{1, 2, 3, 4}));
   EXPECT_EQ(BlockRow(dib, 0, 4), (Bytes{0x11, 0x12, 0x13, 0x14}));
 }

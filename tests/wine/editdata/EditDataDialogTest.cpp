@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "PixelCapture.h"
+#include "tests/support/PixelCapture.h"
 #include "platform/classlib/windows/COleControlSite.h"
 #include "platform/classlib/windows/DispatchCall.h"
 #include "tests/wine/editdata/HostingTest.h"

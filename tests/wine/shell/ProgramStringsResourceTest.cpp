@@ -1,16 +1,16 @@
-// The resource script's string table holds every text of the program's portable table.
+// The resource script's string table holds every text of the program, word for word.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 
-#include "vellor/resources/ProgramStrings.h"
+#include "tests/support/ExpectedStrings.h"
 
-TEST(ProgramStringsResource, StringTableMatchesThePortableTable) {
-  for (size_t i = 0; i < kProgramStringCount; ++i) {
+TEST(ProgramStringsResource, StringTableHoldsTheExpectedTexts) {
+  for (const ExpectedString& expected : kExpectedStrings) {
     char text[1024] = {};
-    const int length =
-        ::LoadStringA(::GetModuleHandleA(nullptr), kProgramStrings[i].id, text, sizeof text);
-    EXPECT_GT(length, 0) << kProgramStrings[i].id;
-    EXPECT_EQ(std::string(text), kProgramStrings[i].text) << kProgramStrings[i].id;
+    const int length = ::LoadStringA(::GetModuleHandleA(nullptr), expected.id, text, sizeof text);
+    EXPECT_GT(length, 0) << expected.id;
+    EXPECT_EQ(std::string(text), expected.text) << expected.id;
   }
 }

@@ -134,7 +134,28 @@ TEST_F(GridPaintTest, DrawingForTheContainerMatchesTheWindowsPaint) {
   Click(20, 3 * rowHeight + 4);
   Scroll(WM_VSCROLL, SB_LINEDOWN);
   const Pixels window = CaptureClient(Control());
-  EXPECT_TRUE(DrawForContainer(window.width, window.height) == window);
+  const Pixels drawn = DrawForContainer(window.width, window.height);
+  EXPECT_TRUE(drawn == window);
+  // And what the drawing shows, known without the window: one row scrolled off, so the
+  // selected cell (0, 3) is the second row's, 2h to 3h, inverted from x 1 up to 60 with its
+  // left and top lines; the lines and cells around it as they are.
+  const int h = rowHeight;
+  const uint32_t inverted = ~kGridGrey & 0xFFFFFF;
+  for (int y = 0; y <= 5 * h; ++y) {
+    const bool inSelection = y >= 2 * h && y < 3 * h;
+    EXPECT_EQ(drawn.At(0, y), kGridGrey) << y;
+    EXPECT_EQ(drawn.At(1, y), inSelection ? inverted : kGridGrey) << y;
+    for (int x : {61, 120, 121}) EXPECT_EQ(drawn.At(x, y), kGridGrey) << x << "," << y;
+  }
+  for (int x = 0; x <= 121; ++x) {
+    for (int y : {0, h, 3 * h, 4 * h}) EXPECT_EQ(drawn.At(x, y), kGridGrey) << x << "," << y;
+    const bool inSelection = x >= 1 && x < 60;
+    EXPECT_EQ(drawn.At(x, 2 * h), inSelection ? inverted : kGridGrey) << x;
+  }
+  EXPECT_EQ(drawn.At(50, 2 * h + h / 2), kBlack);
+  EXPECT_EQ(drawn.At(50, h + h / 2), kWhite);
+  EXPECT_EQ(drawn.At(110, 2 * h + h / 2), kWhite);
+  EXPECT_EQ(drawn.At(200, h / 2), kLightGrey);
 }
 
 TEST_F(GridPaintTest, WithoutAWindowOnlyTheBackgroundIsDrawn) {

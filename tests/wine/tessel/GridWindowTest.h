@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "GridContainer.h"
-#include "PixelCapture.h"
+#include "tests/support/PixelCapture.h"
 #include "TesselLibrary.h"
 
 class GridWindowTest : public RegisteredLibraryTest {

@@ -1,49 +1,18 @@
-#include "PixelCapture.h"
+#include "tests/support/PixelCapture.h"
 
-#include <cstring>
+#include "tests/support/MemoryBitmap.h"
 
 namespace {
 
-// A 32-bit top-down bitmap selected into a memory context.
-class MemoryBitmap {
- public:
-  MemoryBitmap(int width, int height) : m_width(width), m_height(height) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    m_dc = ::CreateCompatibleDC(nullptr);
-    m_bitmap = ::CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &m_bits, nullptr, 0);
-    m_previous = ::SelectObject(m_dc, m_bitmap);
-  }
-  ~MemoryBitmap() {
-    ::SelectObject(m_dc, m_previous);
-    ::DeleteObject(m_bitmap);
-    ::DeleteDC(m_dc);
-  }
-  HDC Dc() const { return m_dc; }
-  Pixels Read() const {
-    ::GdiFlush();
-    Pixels pixels;
-    pixels.width = m_width;
-    pixels.height = m_height;
-    pixels.data.resize(static_cast<size_t>(m_width) * m_height);
-    std::memcpy(pixels.data.data(), m_bits, pixels.data.size() * 4);
-    for (uint32_t& pixel : pixels.data) pixel &= 0xFFFFFF;
-    return pixels;
-  }
-
- private:
-  int m_width;
-  int m_height;
-  HDC m_dc = nullptr;
-  HBITMAP m_bitmap = nullptr;
-  HGDIOBJ m_previous = nullptr;
-  void* m_bits = nullptr;
-};
+Pixels Read(const MemoryBitmap& bitmap) {
+  Pixels pixels;
+  pixels.width = bitmap.Width();
+  pixels.height = bitmap.Height();
+  const uint32_t* bits = bitmap.Bits();
+  pixels.data.assign(bits, bits + static_cast<size_t>(pixels.width) * pixels.height);
+  for (uint32_t& pixel : pixels.data) pixel &= 0xFFFFFF;
+  return pixels;
+}
 
 }  // namespace
 
@@ -60,7 +29,7 @@ Pixels CopyClient(HWND window) {
   HDC dc = ::GetDC(window);
   ::BitBlt(bitmap.Dc(), 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
   ::ReleaseDC(window, dc);
-  return bitmap.Read();
+  return Read(bitmap);
 }
 
 Pixels DrawIntoBitmap(IViewObject* view, int width, int height, HRESULT* result) {
@@ -69,7 +38,7 @@ Pixels DrawIntoBitmap(IViewObject* view, int width, int height, HRESULT* result)
   const HRESULT hr = view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, bitmap.Dc(),
                                 &bounds, nullptr, nullptr, 0);
   if (result) *result = hr;
-  return bitmap.Read();
+  return Read(bitmap);
 }
 
 Pixels DrawReferenceText(const char* text, int width, int height, RECT box) {
@@ -77,7 +46,7 @@ Pixels DrawReferenceText(const char* text, int width, int height, RECT box) {
   RECT all = {0, 0, width, height};
   ::FillRect(bitmap.Dc(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
   ::DrawTextA(bitmap.Dc(), text, -1, &box, DT_VCENTER);
-  return bitmap.Read();
+  return Read(bitmap);
 }
 
 int DisplayRowHeight() {
