@@ -210,6 +210,7 @@ class CMarqDoc : public CDocument {
 
  private:
   void ResetDataSets();
+  void EndCalibrations();
   void FreePicture();
   // Records that an add operation is about to append to the current set.
   void BeginAdd();

@@ -25,8 +25,11 @@ void CMarqDoc::SetProgressDlgFactory(ProgressDlgFactory factory) {
 }
 
 BOOL CMarqDoc::EnsureAnalysisMaps() {
+  // Marks that go here must go from the screen too.
+  const bool hadMarks = static_cast<bool>(FirstMaskedPixel());
   m_mask.Allocate(static_cast<uint32_t>(m_bitmapHeight), static_cast<uint32_t>(m_bitmapWidth),
                   TRUE);
+  if (hadMarks) UpdateAllViews(nullptr, HINT_MASK_REPLACED, nullptr);
   if (!HasColorMap()) BuildColorMap();
   return HasColorMap();
 }

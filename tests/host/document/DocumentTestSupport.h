@@ -39,9 +39,11 @@ class RecordingView : public CView, public CCalibratingView {
     updates.push_back({sender, hint, object});
   }
   void StartCalibration() override { ++calibrationsStarted; }
+  void EndCalibration() override { ++calibrationsEnded; }
 
   std::vector<Update> updates;
   int calibrationsStarted = 0;
+  int calibrationsEnded = 0;
 };
 
 // Resets the doubles and gives every test a folder of its own.
