@@ -10,6 +10,8 @@
 #include "vellor/analysis/PumpMessages.h"
 #include "vellor/document/CMarqDoc.h"
 #include "vellor/document/ViewHints.h"
+#include "vellor/raster/Dib.h"
+#include "vellor/raster/HighColourDib.h"
 
 namespace {
 
@@ -34,17 +36,47 @@ BOOL CMarqDoc::EnsureAnalysisMaps() {
   return HasColorMap();
 }
 
+BOOL CMarqDoc::ReducesHighColourForMap() const { return m_inkRule == InkRule::kCurveColour; }
+
 void CMarqDoc::BuildColorMap() {
   if (!m_dib) return;
+  FreeColorMap();
   std::unique_ptr<CProgressDlg> progress;
   if (ProgressFactory()) progress = ProgressFactory()();
   if (!progress) progress = std::make_unique<CProgressDlg>();
   const BYTE* dib = static_cast<const BYTE*>(::GlobalLock(m_dib));
-  ::BuildColorMap(dib, ::GlobalSize(m_dib), m_bitmapWidth, m_bitmapHeight, *progress, m_colorMap);
+  const size_t size = ::GlobalSize(m_dib);
+  // The map of a picture of more than 256 colours is built from a reduced copy; the picture
+  // keeps its bytes. Any other picture, or a copy that cannot be made, goes the plain way.
+  HGLOBAL reduced = nullptr;
+  if (ReducesHighColourForMap()) {
+    CWaitCursor wait;
+    reduced = ReduceHighColourDib(dib, size);
+  }
   ::GlobalUnlock(m_dib);
+  if (!reduced) {
+    dib = static_cast<const BYTE*>(::GlobalLock(m_dib));
+    ::BuildColorMap(dib, size, m_bitmapWidth, m_bitmapHeight, *progress, m_colorMap);
+    ::GlobalUnlock(m_dib);
+    return;
+  }
+  const BYTE* copy = static_cast<const BYTE*>(::GlobalLock(reduced));
+  const size_t copySize = ::GlobalSize(reduced);
+  ::BuildColorMap(copy, copySize, m_bitmapWidth, m_bitmapHeight, *progress, m_colorMap);
+  DibLayout layout;
+  if (m_colorMap && DescribeDib(copy, copySize, layout) &&
+      layout.headerSize + layout.colorTableSize <= copySize) {
+    const auto* colors = reinterpret_cast<const RGBQUAD*>(copy + layout.headerSize);
+    m_mapColors.assign(colors, colors + layout.colorCount);
+  }
+  ::GlobalUnlock(reduced);
+  ::GlobalFree(reduced);
 }
 
-void CMarqDoc::FreeColorMap() { m_colorMap.reset(); }
+void CMarqDoc::FreeColorMap() {
+  m_colorMap.reset();
+  m_mapColors.clear();
+}
 
 void CMarqDoc::FindBackgroundIndex() {
   if (m_colorMap) ::FindBackgroundIndex(*m_colorMap);

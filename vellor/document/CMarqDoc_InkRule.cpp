@@ -5,6 +5,9 @@
 
 InkTable CMarqDoc::InkForClick(POINT p) const {
   if (m_inkRule != InkRule::kCurveColour || !m_dib) return AnyColourInk(*m_colorMap);
+  if (!m_mapColors.empty())
+    return CurveColourInk(*m_colorMap, m_mask, m_mapColors.data(),
+                          static_cast<int>(m_mapColors.size()), p);
   const BYTE* dib = static_cast<const BYTE*>(::GlobalLock(m_dib));
   DibLayout layout;
   InkTable ink;

@@ -168,6 +168,18 @@ inline void CalibrateUpright(CMarqDoc& doc) {
   c.ComputeAxisDirections();
 }
 
+// O = (0, 99), X limit (99, 99) = 99, Y limit (0, 0) = 99: on a 100 x 100 picture one unit a
+// pixel, Y up.
+inline void CalibrateSquare(CMarqDoc& doc) {
+  AxisCalibration& c = doc.m_calibration;
+  c.m_originPixel = {0, 99};
+  c.m_xLimitPixel = {99, 99};
+  c.m_yLimitPixel = {0, 0};
+  c.m_xLimitValue = 99.0;
+  c.m_yLimitValue = 99.0;
+  c.ComputeAxisDirections();
+}
+
 // The plot values of every set, set by set.
 inline std::vector<std::vector<std::pair<double, double>>> Values(const CMarqDoc& doc) {
   std::vector<std::vector<std::pair<double, double>>> sets;
