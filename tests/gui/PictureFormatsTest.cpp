@@ -14,6 +14,7 @@
 #include "tests/gui/DigitizingDriver.h"
 #include "tests/gui/GuiDriver.h"
 #include "tests/gui/SessionFile.h"
+#include "tests/support/TestDib.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
 
@@ -271,4 +272,53 @@ TEST(PictureFormats, PngAndFileListsOnTheClipboardPaste) {
     EXPECT_TRUE(CloseProgram(program, frame));
     ++index;
   }
+}
+
+// A pasted true-colour picture takes Centroid while Follow Curve Colour is on; with it off the
+// message says why it cannot.
+TEST(PictureFormats, PastedTrueColourPictureTakesCentroidWithFollowCurveColour) {
+  constexpr UINT kModeCentroid = 32771;
+  TestDib picture;
+  picture.width = 200;
+  picture.height = 150;
+  picture.bitCount = 24;
+  picture.bits.assign(picture.Stride() * picture.Rows(), 0xFF);
+  for (int x = 30; x < 170; ++x) picture.SetColor(x, 70 + x / 20, 200, 20, 20);
+  for (const bool followCurveColour : {false, true}) {
+    SCOPED_TRACE(followCurveColour ? "Follow Curve Colour" : "plain rule");
+    RemoveProgramSettings();
+    ClipboardOwner clipboard;
+    ASSERT_TRUE(clipboard.Put(CF_DIB, picture.Bytes()));
+    ProgramUnderTest program;
+    HWND frame = StartUntitled(program);
+    ASSERT_NE(frame, nullptr);
+    if (followCurveColour) ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFollowCurveColour, 0), 0);
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditPaste, 0), 0);
+    ASSERT_TRUE(CalibrateByClicks(program, MainPane(frame), kPlotCalibration));
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kModeCentroid, 0), 0);
+    HWND box = WaitForMessageBox(program, 1500);
+    if (followCurveColour) {
+      EXPECT_EQ(box, nullptr) << MessageBoxText(box);
+    } else {
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(MessageBoxText(box),
+                "Vellor does not support Auto Line or Centroid modes for "
+                "bitmaps with more than 256 colors");
+    }
+    if (box) {
+      PressButton(box, IDOK);
+      WaitUntilGone(box);
+    }
+    LetProgramSettle(program);
+    WindowReport report;
+    std::string error;
+    ASSERT_TRUE(ProbeProgramWindows(program.ProcessHandle(), frame, report, error)) << error;
+    ASSERT_NE(report.Item(kModeCentroid), nullptr);
+    EXPECT_EQ(report.Item(kModeCentroid)->checked, followCurveColour);
+    ::PostMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (HWND question = WaitForMessageBox(program, 1500)) PressButton(question, IDNO);
+    DWORD code = 0;
+    program.WaitForExit(kStartTimeoutMs, code);
+  }
+  RemoveProgramSettings();
 }
