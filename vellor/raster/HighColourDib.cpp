@@ -42,7 +42,7 @@ bool PictureMasks(const BYTE* dib, size_t blockSize, const DibLayout& layout, Ma
   }
   // The masks follow a 40-byte header, and are the first fields after those 40 bytes of a
   // later one.
-  if (layout.compression != BI_BITFIELDS || layout.bitCount == 24 || blockSize < 52) return false;
+  if (layout.compression != BI_BITFIELDS || blockSize < 52) return false;
   if (layout.bitCount != 16 && layout.bitCount != 32) return false;
   masks = {Read32At(dib + 40), Read32At(dib + 44), Read32At(dib + 48)};
   return true;
