@@ -8,6 +8,7 @@
 #include "vellor/raster/Dib.h"
 #include "vellor/raster/DibPalette.h"
 #include "vellor/raster/DibSizeCheck.h"
+#include "vellor/raster/HighColourDib.h"
 // The colour map built from the picture, and the mask walked over the picture's size.
 #include "tests/support/TestUserInterface.h"
 #include "vellor/analysis/BuildColorMap.h"
@@ -35,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<CColorMap> map;
     bytes = static_cast<const BYTE*>(GlobalLock(dib));
     BuildColorMap(bytes, GlobalSize(dib), width, height, progress, map);
+    // A picture of more than 256 colours through the reduction its map may take.
+    if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) <= (1 << 18)) {
+      if (HGLOBAL reduced = ReduceHighColourDib(bytes, GlobalSize(dib))) GlobalFree(reduced);
+    }
     GlobalUnlock(dib);
     CMaskMap mask;
     if (map && mask.Allocate(static_cast<uint32_t>(height), static_cast<uint32_t>(width), TRUE)) {

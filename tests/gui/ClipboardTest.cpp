@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/gui/ClipboardOwner.h"
 #include "tests/gui/GuiDriver.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using Bytes = ClipboardBytes;
 
 constexpr UINT kEditCopy = 57634;
 constexpr UINT kEditPaste = 57637;
@@ -55,47 +56,6 @@ void ExpectCalibrationPrompt(ProgramUnderTest& program) {
   EXPECT_TRUE(prompt && ::GetDlgItem(prompt, kPromptText)) << "no calibration prompt";
 }
 
-// The test's own window, owner of what it puts on the clipboard.
-class ClipboardOwner {
- public:
-  ClipboardOwner() {
-    m_window = ::CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-  }
-  ~ClipboardOwner() { ::DestroyWindow(m_window); }
-  ClipboardOwner(const ClipboardOwner&) = delete;
-  ClipboardOwner& operator=(const ClipboardOwner&) = delete;
-
-  // Empties the clipboard, then puts the bytes on it in `format` (nothing for an empty list).
-  bool Put(UINT format, const Bytes& bytes) {
-    if (!::OpenClipboard(m_window)) return false;
-    ::EmptyClipboard();
-    bool put = true;
-    if (!bytes.empty()) {
-      HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-      std::memcpy(::GlobalLock(block), bytes.data(), bytes.size());
-      ::GlobalUnlock(block);
-      put = ::SetClipboardData(format, block) != nullptr;
-    }
-    ::CloseClipboard();
-    return put;
-  }
-
-  Bytes Get(UINT format) {
-    Bytes bytes;
-    if (!::OpenClipboard(m_window)) return bytes;
-    if (HGLOBAL block = ::GetClipboardData(format)) {
-      const auto* data = static_cast<const unsigned char*>(::GlobalLock(block));
-      bytes.assign(data, data + ::GlobalSize(block));
-      ::GlobalUnlock(block);
-    }
-    ::CloseClipboard();
-    return bytes;
-  }
-
- private:
-  HWND m_window;
-};
-
 // The picture a session file holds: an empty picture path, the block's size and its bytes,
 // then the current set's name "Data Set 1".
 Bytes EmbeddedPicture(const Bytes& session, const Bytes& picture) {
@@ -111,20 +71,6 @@ Bytes EmbeddedPicture(const Bytes& session, const Bytes& picture) {
   if (offset + size + sizeof kName - 1 != session.size()) return Bytes();
   return Bytes(session.begin() + static_cast<std::ptrdiff_t>(offset),
                session.begin() + static_cast<std::ptrdiff_t>(offset + size));
-}
-
-// Where Wine keeps a Windows path on the Unix side, for the Unix program started below.
-std::string UnixPath(const std::string& path) {
-  using Convert = char*(CDECL*)(const WCHAR*);
-  const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void*>(
-      ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-  if (!convert) return path;
-  std::wstring wide(path.begin(), path.end());
-  char* unix = convert(wide.c_str());
-  if (!unix) return path;
-  std::string result(unix);
-  ::HeapFree(::GetProcessHeap(), 0, unix);
-  return result;
 }
 
 bool SaveSessionAs(ProgramUnderTest& program, HWND frame, const std::string& path,
@@ -202,25 +148,8 @@ TEST(Clipboard, BitmapFromAnotherProgramOnTheX11ClipboardPastes) {
   LetProgramSettle(program);
 
   // xclip offers the file as image/bmp until it has served its requests or another program
-  // takes the clipboard. It writes nothing where the test's output goes.
-  const std::string command =
-      "/usr/bin/xclip -selection clipboard -t image/bmp -quiet -loops 20 -i \"" +
-      UnixPath(picture) + "\"";
-  std::vector<char> commandLine(command.c_str(), command.c_str() + command.size() + 1);
-  SECURITY_ATTRIBUTES inheritable = {sizeof inheritable, nullptr, TRUE};
-  HANDLE nothing =
-      ::CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    &inheritable, OPEN_EXISTING, 0, nullptr);
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = startup.hStdOutput = startup.hStdError = nothing;
-  PROCESS_INFORMATION xclip = {};
-  ASSERT_TRUE(::CreateProcessA("Z:\\usr\\bin\\xclip", commandLine.data(), nullptr, nullptr, TRUE, 0,
-                               nullptr, nullptr, &startup, &xclip))
-      << "xclip could not be started";
-  ::CloseHandle(nothing);
-  ::CloseHandle(xclip.hThread);
+  // takes the clipboard.
+  ASSERT_TRUE(OfferOnX11Clipboard(picture, "image/bmp")) << "xclip could not be started";
 
   // Wine looks at what X11 programs offer at most every two seconds, and gives the picture as
   // a DIB of its own making.
@@ -244,11 +173,9 @@ TEST(Clipboard, BitmapFromAnotherProgramOnTheX11ClipboardPastes) {
   EXPECT_EQ(EmbeddedPicture(ReadFileBytes(folder + "\\from-x11.vlr"), shown), shown);
   EXPECT_TRUE(CloseProgram(program, frame));
 
-  // Taking the clipboard ends xclip (Wine's handle of a Unix process cannot be waited for), so
-  // no later test finds its picture there.
+  // Taking the clipboard ends xclip, so no later test finds its picture there.
   const std::string text = "done";
   clipboard.Put(CF_TEXT, Bytes(text.c_str(), text.c_str() + text.size() + 1));
-  ::CloseHandle(xclip.hProcess);
 }
 
 TEST(Clipboard, PasteFollowsTheClipboardAndCopyThePicture) {

@@ -87,3 +87,55 @@ TEST(Mask, DragsMarkAndShiftDragsClearOnBothPanes) {
   EXPECT_EQ(stored, expected);
   EXPECT_TRUE(CloseProgram(program, frame));
 }
+
+// Marks that leave the document leave the screen: a pasted picture starts a session without
+// marks, and the calibration of a newly loaded picture clears the marks made on the last one.
+TEST(Mask, MarksThatLeaveTheDocumentLeaveBothPanes) {
+  enum class Change { kPaste, kLoadAndCalibrate };
+  const struct {
+    const char* name;
+    Change change;
+  } cases[] = {{"paste", Change::kPaste}, {"load and calibrate", Change::kLoadAndCalibrate}};
+  const POINT marked = {45, 15};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RemoveProgramSettings();
+    const std::string picture = CopyFixturePlot("vellor-mask-stale");
+    ASSERT_FALSE(picture.empty());
+    ProgramUnderTest program;
+    HWND frame = StartUntitled(program);
+    ASSERT_NE(frame, nullptr);
+    const Panes panes = FindPanes(frame);
+    ASSERT_TRUE(LoadPictureThroughMenu(program, frame, picture));
+    ASSERT_NE(WaitForPrompt(program, kStartTimeoutMs), nullptr);
+    const COLORREF before = ScreenPixel(panes.main, marked);
+    ASSERT_NE(before, kMagenta);
+    PostDrag(panes.main, POINT{40, 10}, POINT{70, 25});
+    LetProgramSettle(program, 500);
+    ASSERT_EQ(ScreenPixel(panes.main, marked), kMagenta);
+
+    if (c.change == Change::kPaste) {
+      PostCommand(frame, 57634);
+      LetProgramSettle(program);
+      PostCommand(frame, 57637);
+      if (HWND question = WaitForMessageBox(program, kStartTimeoutMs)) PressButton(question, IDNO);
+      ASSERT_NE(WaitForPrompt(program, kStartTimeoutMs), nullptr);
+      LetProgramSettle(program, 500);
+      EXPECT_EQ(ScreenPixel(panes.main, marked), before) << "the last session's marks";
+    } else {
+      ASSERT_TRUE(LoadPictureThroughMenu(program, frame, picture));
+    }
+    ASSERT_TRUE(CalibrateByClicks(program, panes.main, kPlotCalibration));
+    LetProgramSettle(program, 500);
+    EXPECT_EQ(ScreenPixel(panes.main, marked), before);
+    EXPECT_EQ(ScreenPixel(panes.magnified, POINT{marked.x * 3 + 1, marked.y * 3 + 1}), before);
+    SaveArtifactScreenshot("mask-gone-after-new-picture");
+
+    const std::string session = picture.substr(0, picture.rfind('\\')) + "\\unmasked.vlr";
+    ASSERT_TRUE(SaveSessionAs(program, frame, session));
+    SessionFile saved;
+    ASSERT_TRUE(ReadSessionFile(session, saved));
+    EXPECT_TRUE(saved.mask.empty());
+    EXPECT_TRUE(CloseProgram(program, frame));
+  }
+}

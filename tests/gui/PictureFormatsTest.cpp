@@ -3,10 +3,18 @@
 // window loads or opens. Follow Curve Colour is checked and kept between runs.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <shlobj.h>
 
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "tests/gui/ClipboardOwner.h"
+#include "tests/gui/DigitizingDriver.h"
 #include "tests/gui/GuiDriver.h"
+#include "tests/gui/SessionFile.h"
+#include "tests/support/TestDib.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
 
@@ -15,6 +23,7 @@ namespace {
 constexpr UINT kFileNew = 57600;
 constexpr UINT kFileSaveAs = 57604;
 constexpr UINT kFollowCurveColour = 32786;
+constexpr UINT kEditPaste = 57637;
 
 HWND MainPane(HWND frame) { return ::GetDlgItem(::GetDlgItem(frame, 0xE900), 0xE901); }
 
@@ -142,4 +151,174 @@ TEST(PictureFormats, FollowCurveColourIsCheckedAndKeptBetweenRuns) {
   EXPECT_FALSE(checked(program, frame));
   EXPECT_EQ(ProgramSetting("Settings", "FollowCurveColour"), "0");
   EXPECT_TRUE(CloseProgram(program, frame));
+}
+
+namespace {
+
+ClipboardBytes FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return ClipboardBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A file manager's Copy: the list of one file, as CF_HDROP holds it.
+ClipboardBytes FileList(const std::string& path) {
+  DROPFILES header = {};
+  header.pFiles = sizeof header;
+  ClipboardBytes bytes(sizeof header + path.size() + 2, 0);
+  std::memcpy(bytes.data(), &header, sizeof header);
+  std::memcpy(bytes.data() + sizeof header, path.c_str(), path.size());
+  return bytes;
+}
+
+bool PasteEnabled(ProgramUnderTest& program, HWND frame) {
+  WindowReport report;
+  std::string error;
+  return ProbeProgramWindows(program.ProcessHandle(), frame, report, error) &&
+         report.Item(kEditPaste) && report.Item(kEditPaste)->enabled;
+}
+
+}  // namespace
+
+// A PNG on the clipboard, as other programs put it there (the registered "PNG" format, or
+// image/png from an X11 program) and a file list from a file manager paste as a new session
+// of the decoded picture, with its calibration prompt; bytes that are no picture say so.
+TEST(PictureFormats, PngAndFileListsOnTheClipboardPaste) {
+  RemoveProgramSettings();
+  const std::string folder = FreshFolder("vellor-paste-png");
+  const std::string png = CopyFixture(folder, "sine.png");
+  ASSERT_FALSE(png.empty());
+  const UINT pngFormat = ::RegisterClipboardFormatA("PNG");
+  ClipboardBytes cut = FileBytes(png);
+  cut.resize(cut.size() / 2);
+  enum class Source { kX11, kPng, kFileList };
+  const struct {
+    const char* name;
+    Source source;
+    ClipboardBytes bytes;
+    bool pastes;
+  } cases[] = {
+      // First, while the test owns no clipboard data: such an owner never sees xclip's offer.
+      {"image/png of an X11 program", Source::kX11, {}, true},
+      {"registered PNG", Source::kPng, FileBytes(png), true},
+      {"PNG cut short", Source::kPng, cut, false},
+      {"file list", Source::kFileList, FileList(png), true},
+  };
+  ClipboardOwner clipboard;
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramUnderTest program;
+    HWND frame = StartUntitled(program);
+    ASSERT_NE(frame, nullptr);
+    // Taking the clipboard ends xclip, so no later case or test finds its picture there.
+    struct OfferEnd {
+      ClipboardOwner& clipboard;
+      bool offered = false;
+      ~OfferEnd() {
+        if (offered) clipboard.Put(CF_TEXT, ClipboardBytes{'d', 'o', 'n', 'e', 0});
+      }
+    } offerEnd{clipboard};
+    switch (c.source) {
+      case Source::kX11: {
+        offerEnd.offered = OfferOnX11Clipboard(png, "image/png");
+        ASSERT_TRUE(offerEnd.offered) << "xclip could not be started";
+        // Wine looks at what X11 programs offer at most every two seconds.
+        const ClipboardBytes offered = FileBytes(png);
+        bool seen = false;
+        for (int i = 0; i < 200 && !seen; ++i) {
+          ::Sleep(50);
+          seen = clipboard.Get(pngFormat) == offered;
+        }
+        ASSERT_TRUE(seen) << "the X11 clipboard's image/png did not appear as PNG";
+        break;
+      }
+      case Source::kPng:
+        ASSERT_TRUE(clipboard.Put(pngFormat, c.bytes));
+        break;
+      case Source::kFileList:
+        ASSERT_TRUE(clipboard.Put(CF_HDROP, c.bytes));
+        break;
+    }
+    bool enabled = false;
+    for (int i = 0; i < 100 && !enabled; ++i) {
+      enabled = PasteEnabled(program, frame);
+      if (!enabled) ::Sleep(100);
+    }
+    EXPECT_TRUE(enabled) << "Paste Bitmap stays greyed";
+
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditPaste, 0), 0);
+    if (c.pastes) {
+      EXPECT_NE(WaitForPrompt(program, kStartTimeoutMs), nullptr) << "no calibration prompt";
+      EXPECT_TRUE(WaitForPlot(MainPane(frame)));
+      SaveArtifactScreenshot(index == 0 ? "pasted-png-from-x11" : "pasted-png");
+      const std::string session = folder + "\\pasted" + std::to_string(index) + ".vlr";
+      ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSaveAs, 0), 0);
+      HWND dialog = WaitForDialog(program, "Save As", kStartTimeoutMs);
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_TRUE(ChooseFile(dialog, session));
+      ASSERT_TRUE(WaitUntilGone(dialog));
+      LetProgramSettle(program);
+      SessionFile saved;
+      ASSERT_TRUE(ReadSessionFile(session, saved));
+      EXPECT_EQ(saved.picturePath, "") << "a pasted picture is kept inside the session";
+    } else {
+      HWND box = WaitForMessageBox(program, kStartTimeoutMs);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(MessageBoxText(box), "Couldn't load DIB");
+      PressButton(box, IDOK);
+      ASSERT_TRUE(WaitUntilGone(box));
+      EXPECT_EQ(CountPrompts(program), 0);
+    }
+    EXPECT_TRUE(CloseProgram(program, frame));
+    ++index;
+  }
+}
+
+// A pasted true-colour picture takes Centroid while Follow Curve Colour is on; with it off the
+// message says why it cannot.
+TEST(PictureFormats, PastedTrueColourPictureTakesCentroidWithFollowCurveColour) {
+  constexpr UINT kModeCentroid = 32771;
+  TestDib picture;
+  picture.width = 200;
+  picture.height = 150;
+  picture.bitCount = 24;
+  picture.bits.assign(picture.Stride() * picture.Rows(), 0xFF);
+  for (int x = 30; x < 170; ++x) picture.SetColor(x, 70 + x / 20, 200, 20, 20);
+  for (const bool followCurveColour : {false, true}) {
+    SCOPED_TRACE(followCurveColour ? "Follow Curve Colour" : "plain rule");
+    RemoveProgramSettings();
+    ClipboardOwner clipboard;
+    ASSERT_TRUE(clipboard.Put(CF_DIB, picture.Bytes()));
+    ProgramUnderTest program;
+    HWND frame = StartUntitled(program);
+    ASSERT_NE(frame, nullptr);
+    if (followCurveColour) ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFollowCurveColour, 0), 0);
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditPaste, 0), 0);
+    ASSERT_TRUE(CalibrateByClicks(program, MainPane(frame), kPlotCalibration));
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kModeCentroid, 0), 0);
+    HWND box = WaitForMessageBox(program, 1500);
+    if (followCurveColour) {
+      EXPECT_EQ(box, nullptr) << MessageBoxText(box);
+    } else {
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(MessageBoxText(box),
+                "Vellor does not support Auto Line or Centroid modes for "
+                "bitmaps with more than 256 colors");
+    }
+    if (box) {
+      PressButton(box, IDOK);
+      WaitUntilGone(box);
+    }
+    LetProgramSettle(program);
+    WindowReport report;
+    std::string error;
+    ASSERT_TRUE(ProbeProgramWindows(program.ProcessHandle(), frame, report, error)) << error;
+    ASSERT_NE(report.Item(kModeCentroid), nullptr);
+    EXPECT_EQ(report.Item(kModeCentroid)->checked, followCurveColour);
+    ::PostMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (HWND question = WaitForMessageBox(program, 1500)) PressButton(question, IDNO);
+    DWORD code = 0;
+    program.WaitForExit(kStartTimeoutMs, code);
+  }
+  RemoveProgramSettings();
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/classlib/CCmdUI.h"
+#include "platform/classlib/CView.h"
+#include "vellor/document/CCalibratingView.h"
 #include "vellor/document/CRestrictXDlg.h"
 #include "vellor/resources/DocumentResources.h"
 #include "vellor/document/ViewHints.h"
@@ -43,14 +45,25 @@ void CMarqDoc::ResetDataSets() {
 }
 
 void CMarqDoc::DeleteContents() {
+  // A sequence begun on the old contents would go on calibrating the new ones.
+  EndCalibrations();
   ResetDataSets();
   m_calibration.m_logX = FALSE;
   m_calibration.m_logY = FALSE;
   m_undoCount = 0;
   FreeColorMap();
+  // A new session holds no erased pixels; those of the last one would be drawn and saved.
+  m_mask.Free();
   m_bitmapPath.Empty();
   m_exportPath.Empty();
   FreePicture();
+}
+
+void CMarqDoc::EndCalibrations() {
+  POSITION position = GetFirstViewPosition();
+  while (position) {
+    if (auto* view = dynamic_cast<CCalibratingView*>(GetNextView(position))) view->EndCalibration();
+  }
 }
 
 void CMarqDoc::FreePicture() {

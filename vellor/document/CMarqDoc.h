@@ -24,6 +24,7 @@
 #include "vellor/geometry/RegionOfInterest.h"
 
 class CArchive;
+class CFile;
 class CAxisSettingsDlg;
 class CCmdUI;
 class CRestrictXDlg;
@@ -148,6 +149,9 @@ class CMarqDoc : public CDocument {
   // Reads the picture file into m_dib (looking next to the last session file when it is not
   // where it was); FALSE when it cannot be opened or read, after the load-error report.
   virtual BOOL LoadBitmapFile(const char* path);
+  // The picture of a file pasted from a file list, for ReplaceBitmap: the document is not
+  // touched. Null after the message that says why.
+  HGLOBAL ReadPastedPictureFile(const char* path);
   // Loads the picture, tells the views and restarts the calibration on the first view.
   BOOL OpenBitmap(const char* path);
   void OnLoadBitmap();
@@ -161,6 +165,9 @@ class CMarqDoc : public CDocument {
   // A cleared erase mask of the picture's size, and the colour map if it is missing; TRUE when
   // a colour map exists afterwards.
   BOOL EnsureAnalysisMaps();
+  // Whether the colour map of a picture of more than 256 colours is built through the
+  // reduction for digitizing, as a PNG's is when it is read.
+  BOOL ReducesHighColourForMap() const;
   void BuildColorMap();
   BOOL HasColorMap() const { return m_colorMap != nullptr; }
   void FreeColorMap();
@@ -233,10 +240,14 @@ class CMarqDoc : public CDocument {
 
  private:
   void ResetDataSets();
+  void EndCalibrations();
   void FreePicture();
   // Records that an add operation is about to append to the current set.
   void BeginAdd();
   void LoadSession(CArchive& archive);
+  // Reads the open picture file, under the wait cursor; a file error is reported and leaves
+  // `readable` FALSE.
+  HGLOBAL ReadPictureReporting(CFile& file, const char* path, BOOL& readable);
   void StoreSession(CArchive& archive);
   // Calls use(colours, count) with the picture's colour table, or with (nullptr, 0).
   template <typename Use>
@@ -257,6 +268,8 @@ class CMarqDoc : public CDocument {
   int m_undoBase = 0;
   // A drag on a picture whose colour map cannot be built tries once, not for every pixel.
   BOOL m_analysisRefused = FALSE;
+  // The colours the cells of a map built from a reduced copy stand for; empty otherwise.
+  std::vector<RGBQUAD> m_mapColors;
   InkRule m_inkRule = InkRule::kAnyColour;
   BOOL m_preciseTracing = FALSE;
 };

@@ -13,6 +13,8 @@
 #include "vellor/analysis/PumpMessages.h"
 #include "vellor/document/CMarqDoc.h"
 #include "vellor/document/ViewHints.h"
+#include "vellor/raster/Dib.h"
+#include "vellor/raster/HighColourDib.h"
 
 namespace {
 
@@ -28,23 +30,56 @@ void CMarqDoc::SetProgressDlgFactory(ProgressDlgFactory factory) {
 }
 
 BOOL CMarqDoc::EnsureAnalysisMaps() {
+  // Marks that go here must go from the screen too.
+  const bool hadMarks = static_cast<bool>(FirstMaskedPixel());
   m_mask.Allocate(static_cast<uint32_t>(m_bitmapHeight), static_cast<uint32_t>(m_bitmapWidth),
                   TRUE);
+  if (hadMarks) UpdateAllViews(nullptr, HINT_MASK_REPLACED, nullptr);
   if (!HasColorMap()) BuildColorMap();
   return HasColorMap();
 }
 
+BOOL CMarqDoc::ReducesHighColourForMap() const { return UsesInkColours(); }
+
 void CMarqDoc::BuildColorMap() {
   if (!m_dib) return;
+  FreeColorMap();
   std::unique_ptr<CProgressDlg> progress;
   if (ProgressFactory()) progress = ProgressFactory()();
   if (!progress) progress = std::make_unique<CProgressDlg>();
   const BYTE* dib = static_cast<const BYTE*>(::GlobalLock(m_dib));
-  ::BuildColorMap(dib, ::GlobalSize(m_dib), m_bitmapWidth, m_bitmapHeight, *progress, m_colorMap);
+  const size_t size = ::GlobalSize(m_dib);
+  // The map of a picture of more than 256 colours is built from a reduced copy; the picture
+  // keeps its bytes. Any other picture, or a copy that cannot be made, goes the plain way.
+  HGLOBAL reduced = nullptr;
+  if (ReducesHighColourForMap()) {
+    CWaitCursor wait;
+    reduced = ReduceHighColourDib(dib, size);
+  }
   ::GlobalUnlock(m_dib);
+  if (!reduced) {
+    dib = static_cast<const BYTE*>(::GlobalLock(m_dib));
+    ::BuildColorMap(dib, size, m_bitmapWidth, m_bitmapHeight, *progress, m_colorMap);
+    ::GlobalUnlock(m_dib);
+    return;
+  }
+  const BYTE* copy = static_cast<const BYTE*>(::GlobalLock(reduced));
+  const size_t copySize = ::GlobalSize(reduced);
+  ::BuildColorMap(copy, copySize, m_bitmapWidth, m_bitmapHeight, *progress, m_colorMap);
+  DibLayout layout;
+  if (m_colorMap && DescribeDib(copy, copySize, layout) &&
+      layout.headerSize + layout.colorTableSize <= copySize) {
+    const auto* colors = reinterpret_cast<const RGBQUAD*>(copy + layout.headerSize);
+    m_mapColors.assign(colors, colors + layout.colorCount);
+  }
+  ::GlobalUnlock(reduced);
+  ::GlobalFree(reduced);
 }
 
-void CMarqDoc::FreeColorMap() { m_colorMap.reset(); }
+void CMarqDoc::FreeColorMap() {
+  m_colorMap.reset();
+  m_mapColors.clear();
+}
 
 void CMarqDoc::FindBackgroundIndex() {
   if (m_colorMap) ::FindBackgroundIndex(*m_colorMap);

@@ -5,6 +5,11 @@
 
 template <typename Use>
 void CMarqDoc::WithColourTable(Use use) const {
+  // A high-colour picture's map indexes the colours of its reduced copy.
+  if (!m_mapColors.empty()) {
+    use(m_mapColors.data(), static_cast<int>(m_mapColors.size()));
+    return;
+  }
   const BYTE* dib = m_dib ? static_cast<const BYTE*>(::GlobalLock(m_dib)) : nullptr;
   DibLayout layout;
   // A core header's table has 3-byte entries; such pictures are used without their colours.

@@ -53,6 +53,16 @@ bool CanOpenPictureFile(const char* path) {
   return OpenPictureFile(file, path, nullptr) != FALSE;
 }
 
+// The reader by the path's name (PCX) or the file's first bytes; null when no picture comes
+// out. Errors of the file pass on as CFileException.
+HGLOBAL ReadOpenedPicture(CFile& file, const char* path) {
+  if (!IsPcxPath(path)) return ReadBitmapOrPicture(file);
+  file.Abort();
+  HGLOBAL dib = ReadPcxFile(path);
+  if (!dib) AfxMessageBox(IDS_PCX_UNREADABLE, MB_OK | MB_ICONINFORMATION);
+  return dib;
+}
+
 }  // namespace
 
 void CMarqDoc::PrepareBitmap() {
@@ -101,27 +111,43 @@ BOOL CMarqDoc::LoadBitmapFile(const char* path) {
     return FALSE;
   }
 
-  CWaitCursor wait;
-  HGLOBAL dib = nullptr;
-  try {
-    if (IsPcxPath(path)) {
-      file.Abort();
-      dib = ReadPcxFile(path);
-      if (!dib) AfxMessageBox(IDS_PCX_UNREADABLE, MB_OK | MB_ICONINFORMATION);
-    } else {
-      dib = ReadBitmapOrPicture(file);
-    }
-  } catch (const CException& error) {
-    file.Abort();
-    FreePicture();
-    ReportSaveLoadException(path, &error, FALSE, FrameworkText::kFailedToOpen);
-    return FALSE;
-  }
+  BOOL readable = FALSE;
+  HGLOBAL dib = ReadPictureReporting(file, path, readable);
   FreePicture();
+  if (!readable) return FALSE;
   m_dib = dib;
   PrepareBitmap();
-  file.Abort();
   return TRUE;
+}
+
+HGLOBAL CMarqDoc::ReadPictureReporting(CFile& file, const char* path, BOOL& readable) {
+  CWaitCursor wait;
+  HGLOBAL dib = nullptr;
+  readable = FALSE;
+  try {
+    dib = ReadOpenedPicture(file, path);
+  } catch (const CException& error) {
+    file.Abort();
+    ReportSaveLoadException(path, &error, FALSE, FrameworkText::kFailedToOpen);
+    return nullptr;
+  }
+  file.Abort();
+  readable = TRUE;
+  return dib;
+}
+
+HGLOBAL CMarqDoc::ReadPastedPictureFile(const char* path) {
+  CFile file;
+  CFileException openError;
+  if (!OpenPictureFile(file, path, &openError)) {
+    ReportSaveLoadException(path, &openError, FALSE, FrameworkText::kFailedToOpen);
+    return nullptr;
+  }
+  BOOL readable = FALSE;
+  HGLOBAL dib = ReadPictureReporting(file, path, readable);
+  if (readable && !dib)
+    OwnerlessMessageBox(kCouldNotLoadDibText, nullptr, MB_OK | MB_ICONINFORMATION);
+  return dib;
 }
 
 BOOL CMarqDoc::OpenBitmap(const char* path) {

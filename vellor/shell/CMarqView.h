@@ -6,6 +6,7 @@
 #include "platform/classlib/windows/CBrush.h"
 #include "platform/classlib/windows/CScrollView.h"
 #include "vellor/document/CCalibratingView.h"
+#include "vellor/geometry/AxisCalibration.h"
 
 class CCmdUI;
 class CMarqDoc;
@@ -43,9 +44,12 @@ class CMarqView : public CScrollView, public CCalibratingView {
 
   // --- Calibration by three right clicks, each followed by its value dialog ---
 
-  // Clears the three flags, Manual mode, the cross cursor and prompt 3.
+  // Ends a sequence under way, then clears the three flags, Manual mode, the cross cursor and
+  // prompt 3.
   void StartCalibration() override;
-  // Closes the prompt and starts a new session (the save question first); the flags stay.
+  void EndCalibration() override;
+  // Closes the prompt and starts a new session (the save question first). A user who keeps
+  // the document keeps its calibration as it was before the sequence, and can digitize.
   void CancelCalibration();
   // Opens the prompt window with string `id`, closing the one open before.
   void ShowPrompt(UINT id);
@@ -74,6 +78,9 @@ class CMarqView : public CScrollView, public CCalibratingView {
   BOOL m_directDraw = FALSE;
   CBitmap m_maskOverlay;
   POINT m_dragAnchor = {0, 0};
+  // A calibration sequence is under way, and what the document's calibration was before it.
+  BOOL m_calibrating = FALSE;
+  AxisCalibration m_calibrationBefore;
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCTA& cs) override;

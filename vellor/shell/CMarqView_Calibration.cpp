@@ -12,6 +12,9 @@
 #include "vellor/shell/CPromptDlg.h"
 
 void CMarqView::StartCalibration() {
+  EndCalibration();
+  if (CMarqDoc* document = GetDocument()) m_calibrationBefore = document->m_calibration;
+  m_calibrating = TRUE;
   m_originSet = FALSE;
   m_xLimitSet = FALSE;
   m_yLimitSet = FALSE;
@@ -27,9 +30,23 @@ void CMarqView::ClosePrompt() {
   prompt->DestroyWindow();
 }
 
+void CMarqView::EndCalibration() {
+  ClosePrompt();
+  if (!m_calibrating) return;
+  m_calibrating = FALSE;
+  // The clicks of an unfinished sequence would leave a calibration nobody accepted.
+  if (CMarqDoc* document = GetDocument()) document->m_calibration = m_calibrationBefore;
+  m_originSet = TRUE;
+  m_xLimitSet = TRUE;
+  m_yLimitSet = TRUE;
+  if (GetSafeHwnd()) Invalidate(TRUE);
+}
+
 void CMarqView::CancelCalibration() {
   ClosePrompt();
+  // A new session ends the sequence itself; a kept document gets it ended here.
   if (CMarqDoc* document = GetDocument()) document->StartNewSession();
+  EndCalibration();
 }
 
 void CMarqView::ShowPrompt(UINT id) {
@@ -106,6 +123,7 @@ void CMarqView::TakeCalibrationClick(POINT pixel) {
     ClosePrompt();
     DrawMarkAtOnce(&CMarqView::DrawYLimitMark);
     if (AskYLimitValue()) {
+      m_calibrating = FALSE;
       document->OnAxisSettings();
       document->EnsureAnalysisMaps();
     }

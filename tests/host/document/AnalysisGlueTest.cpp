@@ -110,13 +110,7 @@ TEST_F(AnalysisGlueTest, CentroidClickAndTraceGoThroughTheColourMap) {
   ink.push_back({71, 20});
   CMarqDoc doc;
   TakePicture(doc, MakeDib8(100, 100, ink));
-  AxisCalibration& c = doc.m_calibration;
-  c.m_originPixel = {0, 99};
-  c.m_xLimitPixel = {99, 99};
-  c.m_yLimitPixel = {0, 0};
-  c.m_xLimitValue = 99.0;
-  c.m_yLimitValue = 99.0;
-  c.ComputeAxisDirections();
+  CalibrateSquare(doc);
   ASSERT_TRUE(doc.EnsureAnalysisMaps());
 
   POINT used = {};
@@ -149,3 +143,54 @@ TEST_F(AnalysisGlueTest, AssistedOperationsWithoutAColourMapDoNothing) {
 }
 
 }  // namespace
+
+// A picture of more than 256 colours (pasted, or a BMP file) gets its colour map through the
+// reduction for digitizing while Follow Curve Colour is on, and keeps its own bytes; with the
+// option off it keeps the message. The red curve's centroid is not pulled to the blue one.
+TEST_F(AnalysisGlueTest, TrueColourPicturesMapThroughTheReductionWhileCurveColourIsOn) {
+  auto picture = [](uint16_t bitCount) {
+    TestDib dib;
+    dib.width = 100;
+    dib.height = 100;
+    dib.bitCount = bitCount;
+    dib.bits.assign(dib.Stride() * dib.Rows(), 0xFF);
+    const size_t bytes = bitCount / 8;
+    auto set = [&](int x, int y, BYTE red, BYTE green, BYTE blue) {
+      BYTE* pixel = dib.bits.data() + dib.Stride() * (99 - y) + bytes * x;
+      pixel[0] = blue;
+      pixel[1] = green;
+      pixel[2] = red;
+    };
+    for (int x = 10; x < 90; ++x) {
+      set(x, 50, 220, 30, 30);
+      set(x, 44, 30, 30, 220);
+    }
+    return dib.Bytes();
+  };
+  for (uint16_t bitCount : {24, 32}) {
+    for (bool curveColour : {false, true}) {
+      SCOPED_TRACE(std::to_string(bitCount) + (curveColour ? " bits, curve colour" : " bits"));
+      TestUserInterface::Instance().Reset();
+      CMarqDoc doc;
+      doc.SetInkRule(curveColour ? InkRule::kCurveColour : InkRule::kAnyColour);
+      const Bytes bytes = picture(bitCount);
+      TakePicture(doc, bytes);
+      CalibrateSquare(doc);
+      EXPECT_EQ(doc.EnsureAnalysisMaps(), curveColour ? TRUE : FALSE);
+      EXPECT_EQ(BytesOfGlobal(doc.m_dib), bytes) << "the picture itself changed";
+      if (!curveColour) {
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Vellor does not support Auto Line or "
+                                                        "Centroid modes for bitmaps with more "
+                                                        "than 256 colors"}));
+        continue;
+      }
+      EXPECT_TRUE(BoxTexts().empty());
+      POINT used = {};
+      ASSERT_TRUE(doc.DigitizePoint(60, 49, TRUE, &used));
+      EXPECT_EQ(used.y, 50);
+      ASSERT_TRUE(doc.TraceLine(50, 50));
+      for (int i = 1; i < doc.GetCurrentSet()->GetSize(); ++i)
+        EXPECT_EQ(doc.GetPointPixel(i).y, 50) << "the trace left the red curve";
+    }
+  }
+}

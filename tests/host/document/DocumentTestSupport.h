@@ -39,9 +39,11 @@ class RecordingView : public CView, public CCalibratingView {
     updates.push_back({sender, hint, object});
   }
   void StartCalibration() override { ++calibrationsStarted; }
+  void EndCalibration() override { ++calibrationsEnded; }
 
   std::vector<Update> updates;
   int calibrationsStarted = 0;
+  int calibrationsEnded = 0;
 };
 
 // Resets the doubles and gives every test a folder of its own.
@@ -163,6 +165,18 @@ inline void CalibrateUpright(CMarqDoc& doc) {
   c.m_originY = 0.0;
   c.m_xLimitValue = 10.0;
   c.m_yLimitValue = 5.0;
+  c.ComputeAxisDirections();
+}
+
+// O = (0, 99), X limit (99, 99) = 99, Y limit (0, 0) = 99: on a 100 x 100 picture one unit a
+// pixel, Y up.
+inline void CalibrateSquare(CMarqDoc& doc) {
+  AxisCalibration& c = doc.m_calibration;
+  c.m_originPixel = {0, 99};
+  c.m_xLimitPixel = {99, 99};
+  c.m_yLimitPixel = {0, 0};
+  c.m_xLimitValue = 99.0;
+  c.m_yLimitValue = 99.0;
   c.ComputeAxisDirections();
 }
 

@@ -1,5 +1,6 @@
 // Load Bitmap, the picture's preparation and paste.
 #include <algorithm>
+#include <functional>
 
 #include "tests/host/document/DocumentTestSupport.h"
 #include "vellor/document/ViewHints.h"
@@ -302,3 +303,68 @@ TEST_F(PictureTest, PastedPictureIsANewUntitledSessionThatEmbedsTheBytes) {
 }
 
 }  // namespace
+
+// Whatever replaces the document's contents ends every view's calibration and leaves no erased
+// pixels of the old session behind; a kept document changes nothing.
+TEST_F(PictureTest, ReplacedContentsEndCalibrationsAndDropTheMask) {
+  struct Case {
+    const char* name;
+    std::function<BOOL(CMarqDoc&)> replace;
+    bool replaced;
+  };
+  const std::vector<Case> cases = {
+      {"new session", [](CMarqDoc& doc) { return doc.StartNewSession(); }, true},
+      {"pasted picture",
+       [](CMarqDoc& doc) {
+         HGLOBAL dib = GlobalFromBytes(MakeDib8(4, 4));
+         if (doc.ReplaceBitmap(dib)) return TRUE;
+         GlobalFree(dib);
+         return FALSE;
+       },
+       true},
+      {"new session refused at the save question",
+       [](CMarqDoc& doc) {
+         doc.SetModifiedFlag(TRUE);
+         TestUserInterface::Instance().QueueMessageBoxAnswer(IDCANCEL);
+         return doc.StartNewSession();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestUserInterface::Instance().Reset();
+    CMarqDoc doc;
+    RecordingView first;
+    RecordingView second;
+    doc.AddView(&first);
+    doc.AddView(&second);
+    TakePicture(doc, MakeDib8(6, 5));
+    ASSERT_TRUE(doc.EnsureAnalysisMaps());
+    doc.SetMaskPixel(POINT{2, 3});
+    ASSERT_TRUE(static_cast<bool>(doc.FirstMaskedPixel()));
+    doc.SetModifiedFlag(FALSE);
+
+    EXPECT_EQ(c.replace(doc), c.replaced ? TRUE : FALSE);
+    EXPECT_EQ(first.calibrationsEnded, c.replaced ? 1 : 0);
+    EXPECT_EQ(second.calibrationsEnded, c.replaced ? 1 : 0);
+    EXPECT_EQ(static_cast<bool>(doc.FirstMaskedPixel()), !c.replaced);
+  }
+}
+
+// The maps of a new picture clear the marks of the old one: the views are told to redraw the
+// overlay, but only when there was a mark to take away.
+TEST_F(PictureTest, ClearedMarksAreRedrawnByTheViews) {
+  CMarqDoc doc;
+  RecordingView view;
+  doc.AddView(&view);
+  TakePicture(doc, MakeDib8(6, 5));
+  ASSERT_TRUE(doc.EnsureAnalysisMaps());
+  EXPECT_TRUE(view.updates.empty()) << "a mask without marks needs no redraw";
+  doc.SetMaskPixel(POINT{1, 1});
+  TakePicture(doc, MakeDib8(6, 5));
+  ASSERT_TRUE(doc.EnsureAnalysisMaps());
+  ASSERT_EQ(view.updates.size(), 1u);
+  EXPECT_EQ(view.updates[0].hint, HINT_MASK_REPLACED);
+  EXPECT_EQ(view.updates[0].sender, nullptr);
+  EXPECT_FALSE(static_cast<bool>(doc.FirstMaskedPixel()));
+}
