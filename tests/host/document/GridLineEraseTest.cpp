@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "tests/host/document/DocumentTestSupport.h"
-#include "vellor/analysis/InkTest.h"
+#include "vellor/analysis/InkRule.h"
 #include "vellor/raster/PictureDecoder.h"
 
 namespace {
