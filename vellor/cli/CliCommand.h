@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/common/Win32Base.h"
+#include "vellor/document/TableOptions.h"
 
 struct CliCommand {
   enum Kind {
@@ -34,6 +35,7 @@ struct CliCommand {
     kClearSet,
     kSetValue,
     kCopy,
+    kExportTable,
   };
   enum Mode { kManual, kCentroid, kAutoLine };
 
@@ -52,6 +54,7 @@ struct CliCommand {
   int column = 0;         // set-value: 0 X, 1 Y
   int row = 0;            // set-value, from 0
   double value = 0.0;     // set-value
+  TableOptions table;     // export-table
 };
 
 // Reads the commands in `words` (the program's arguments), each taking as many words as it
