@@ -58,3 +58,6 @@ bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& b
 bool LoadPictureThroughMenu(ProgramUnderTest& program, HWND frame, const std::string& path);
 // The test picture written into a fresh folder; its path.
 std::string WriteTestPicture(const char* folderName);
+
+// Runs the Windows vellor-cli in `folder` with `arguments`; its standard output and error.
+std::string RunCli(const std::string& folder, const std::string& arguments);

@@ -12,16 +12,16 @@ namespace {
 // Text is handed to the sink in pieces of about this size.
 constexpr size_t kPiece = 64 * 1024;
 
-class TextOut {
+class TableTextOut {
  public:
-  TextOut(const TableOptions& options, const TableSink& sink)
+  TableTextOut(const TableOptions& options, const TableSink& sink)
       : m_options(options),
         m_sink(sink),
         m_eol(options.lineEnd == TableOptions::kCrLf ? "\r\n" : "\n") {
     m_text.reserve(kPiece + 1024);
   }
-  TextOut(const TextOut&) = delete;
-  TextOut& operator=(const TextOut&) = delete;
+  TableTextOut(const TableTextOut&) = delete;
+  TableTextOut& operator=(const TableTextOut&) = delete;
 
   void Cell(const std::string& text) {
     if (m_cells++) m_text += m_options.Separator();
@@ -51,7 +51,7 @@ class TextOut {
   int m_cells = 0;
 };
 
-void WriteSetsLayout(const TableSource& source, const TableOptions& options, TextOut& out) {
+void WriteSetsLayout(const TableSource& source, const TableOptions& options, TableTextOut& out) {
   std::vector<std::vector<DataPoint>> sets;
   size_t rows = 0;
   for (const CDataSet* set : source.sets) {
@@ -157,7 +157,8 @@ std::vector<SetFunction> SetFunctions(const TableSource& source, const TableOpti
   return functions;
 }
 
-void WriteFunctionLayout(const TableSource& source, const TableOptions& options, TextOut& out) {
+void WriteFunctionLayout(const TableSource& source, const TableOptions& options,
+                         TableTextOut& out) {
   const std::vector<SetFunction> functions = SetFunctions(source, options);
   if (options.header) {
     out.Name("X");
@@ -198,7 +199,7 @@ std::string CheckTableChoices(const TableSource& source, const TableOptions& opt
 }
 
 void WriteTable(const TableSource& source, const TableOptions& options, const TableSink& sink) {
-  TextOut out(options, sink);
+  TableTextOut out(options, sink);
   if (options.layout == TableOptions::kSets)
     WriteSetsLayout(source, options, out);
   else

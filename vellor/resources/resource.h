@@ -14,6 +14,9 @@
 #define ID_MODE_MANUAL 32773
 #define ID_MODE_CURVE_COLOUR 32786
 
+// Edit, Copy Table (the frame handles it).
+#define ID_EDIT_COPY_TABLE 32793
+
 // Status-bar indicators of the plot coordinates.
 #define ID_INDICATOR_X 9
 #define ID_INDICATOR_Y 10

@@ -45,6 +45,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
   ON_UPDATE_COMMAND_UI(ID_INDICATOR_Y, OnUpdateIndicator)
   ON_COMMAND(ID_MODE_CURVE_COLOUR, OnFollowCurveColour)
   ON_UPDATE_COMMAND_UI(ID_MODE_CURVE_COLOUR, OnUpdateFollowCurveColour)
+  ON_COMMAND(ID_EDIT_COPY_TABLE, OnEditCopyTable)
+  ON_UPDATE_COMMAND_UI(ID_EDIT_COPY_TABLE, OnUpdateEditCopyTable)
 END_MESSAGE_MAP()
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCTA& cs) { return CFrameWnd::PreCreateWindow(cs); }

@@ -39,6 +39,9 @@ class CMainFrame : public CFrameWnd {
   // Mode, Follow Curve Colour: the ink rule of the assisted modes, kept in the settings store.
   void OnFollowCurveColour();
   void OnUpdateFollowCurveColour(CCmdUI* pCmdUI);
+  // Edit, Copy Table: the table of Export Table's kept choices, tab-separated, as CF_TEXT.
+  void OnEditCopyTable();
+  void OnUpdateEditCopyTable(CCmdUI* pCmdUI);
   // A session file dropped on the window opens as File Open does; a picture loads as Load
   // Bitmap does, after the save question.
   void OnDropFiles(HDROP drop);
