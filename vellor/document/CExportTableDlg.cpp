@@ -71,6 +71,8 @@ CExportTableDlg::CExportTableDlg(const TableOptions& options, const TableSource&
     : CDialog(IDD_EXPORT_TABLE, nullptr), m_options(options), m_source(source) {}
 
 BOOL CExportTableDlg::OnInitDialog() {
+  // The list is filled before the first exchange selects the chosen set in it.
+  for (const CDataSet* set : m_source.sets) AddDlgListItem(IDC_TABLE_SET_LIST, set->m_name);
   CDialog::OnInitDialog();
   ShowChoices();
   return TRUE;
@@ -89,8 +91,12 @@ void CExportTableDlg::DoDataExchange(CDataExchange* pDX) {
   const bool function = m_options.layout == TableOptions::kFunction;
   const TableOptions::XValues at = m_options.xValues;
   const bool save = pDX->m_bSaveAndValidate != FALSE;
-  if (!save || (function && at == TableOptions::kSetValues))
-    DDX_Text(pDX, IDC_TABLE_SET_NUMBER, m_options.xSet);
+  if (!save || (function && at == TableOptions::kSetValues)) {
+    int index = m_options.xSet - 1;
+    DDX_CBIndex(pDX, IDC_TABLE_SET_LIST, index);
+    // With no entry selected the set kept stands, and OK says when it is not there.
+    if (save && index >= 0) m_options.xSet = index + 1;
+  }
   if (!save || (function && (at == TableOptions::kSteps || at == TableOptions::kCount))) {
     DDX_Text(pDX, IDC_TABLE_FROM, m_options.from);
     DDX_Text(pDX, IDC_TABLE_TO, m_options.to);
@@ -124,7 +130,7 @@ void CExportTableDlg::ShowChoices() {
                  IDC_TABLE_LINEAR, IDC_TABLE_MONOTONE, IDC_TABLE_EMPTY, IDC_TABLE_CLAMP})
     EnableDlgItem(id, function ? TRUE : FALSE);
   const TableOptions::XValues at = shown.xValues;
-  EnableDlgItem(IDC_TABLE_SET_NUMBER, function && at == TableOptions::kSetValues);
+  EnableDlgItem(IDC_TABLE_SET_LIST, function && at == TableOptions::kSetValues);
   const bool range = function && (at == TableOptions::kSteps || at == TableOptions::kCount);
   EnableDlgItem(IDC_TABLE_FROM, range);
   EnableDlgItem(IDC_TABLE_TO, range);

@@ -1,7 +1,8 @@
 #pragma once
 // Export Table: file type, header, number text, layout and, for the function layout, the X
 // values, the interpolation and what stands outside a set's X range. A line below the options
-// names the sets whose repeated X values are merged.
+// names the sets whose repeated X values are merged. The X values of one set are chosen from
+// the list of sets.
 #include "platform/classlib/CDialog.h"
 #include "vellor/document/TableOptions.h"
 #include "vellor/document/TableWriter.h"

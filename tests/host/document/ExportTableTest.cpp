@@ -106,19 +106,35 @@ TEST_F(ExportTableTest, TheDialogsChoicesGoToTheFileTheSaveAsDialogAndTheSetting
   EXPECT_EQ(Text(ReadFileBytes(path)).substr(0, 2), "X\t");  // a cancel writes nothing
 }
 
-TEST_F(ExportTableTest, RefusedChoicesKeepTheDialogOpenAndCancelWritesNothing) {
+TEST_F(ExportTableTest, TheSetIsChosenFromTheListAndRefusedChoicesKeepTheDialogOpen) {
   CMarqDoc doc;
   FillSets(doc);
+  // Kept from a session with more sets.
+  doc.m_tableOptions.xSet = 3;
   TestDialogs::Instance().QueueRun(
       {Step::Check(IDC_TABLE_FUNCTION, true), Step::Check(IDC_TABLE_AT_SET, true),
-       Step::Type(IDC_TABLE_SET_NUMBER, "3"), Step::Click(IDOK),
-       Step::Type(IDC_TABLE_SET_NUMBER, "x"), Step::Click(IDOK), Step::Click(IDCANCEL)});
+       Step::Type(IDC_TABLE_STEP, "x"), Step::Click(IDOK), Step::Click(IDCANCEL)});
   doc.OnExportTable();
-  EXPECT_EQ(BoxTexts(),
-            (std::vector<std::string>{"There is no data set 3.", "Please enter an integer."}));
-  EXPECT_EQ(TestDialogs::Instance().Runs().at(0).result, IDCANCEL);
+  const TestDialogRecord& refused = TestDialogs::Instance().Runs().at(0);
+  EXPECT_EQ(refused.shown.Control(IDC_TABLE_SET_LIST).items,
+            (std::vector<std::string>{"Data Set 1", "Data Set 2"}));
+  EXPECT_EQ(refused.shown.Control(IDC_TABLE_SET_LIST).selection, -1);
+  EXPECT_FALSE(refused.shown.Control(IDC_TABLE_SET_LIST).enabled);
+  EXPECT_TRUE(refused.steps.at(1).Control(IDC_TABLE_SET_LIST).enabled);
+  // The step field is not in use, so its text does not matter; the missing set does.
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"There is no data set 3."});
+  EXPECT_EQ(refused.result, IDCANCEL);
   EXPECT_TRUE(TestDialogs::Instance().FileDialogs().empty());
   EXPECT_EQ(doc.m_tableOptions.layout, TableOptions::kSets);
+
+  const std::string path = PathOf("second.csv");
+  TestDialogs::Instance().QueueRun({Step::Check(IDC_TABLE_FUNCTION, true),
+                                    Step::Check(IDC_TABLE_AT_SET, true),
+                                    Step::Select(IDC_TABLE_SET_LIST, 1), Step::Click(IDOK)});
+  TestDialogs::Instance().QueueFileDialogPath(path);
+  doc.OnExportTable();
+  EXPECT_EQ(doc.m_tableOptions.xSet, 2);
+  EXPECT_EQ(Text(ReadFileBytes(path)), "X,Data Set 1,Data Set 2\n1.5,16.5,1.5\n");
 }
 
 TEST_F(ExportTableTest, IsEnabledWhenAnySetHasAPoint) {
