@@ -16,6 +16,7 @@
 #include "vellor/analysis/BuildColorMap.h"
 #include "vellor/analysis/Centroid.h"
 #include "vellor/analysis/LineTrace.h"
+#include "vellor/analysis/PreciseTrace.h"
 
 namespace {
 
@@ -181,6 +182,55 @@ void ReportTrace(CColorMap& map, const CMaskMap& mask, const AxisCalibration& ca
       lookups * 1e6 / steps);
 }
 
+// The precise tracer beside the classic one: on the spiral (time per step of two pixels walked),
+// and on one curve across the whole picture, both tracers from its middle.
+double PreciseSeconds(const CColorMap& map, const CMaskMap& mask,
+                      const AxisCalibration& calibration, POINT click, size_t& points) {
+  const InkWeights weights = WeighInk(AnyColourInk(map), map, nullptr, 0);
+  std::vector<SubPixel> traced;
+  const double seconds =
+      BestSeconds(3, [&] { TracePrecise(map, mask, weights, calibration, click, traced); });
+  points = traced.size();
+  return seconds;
+}
+
+double ReportPreciseSpiral(CColorMap& map, const CMaskMap& mask, const AxisCalibration& calibration,
+                           double outer) {
+  const POINT click = DrawSpiral(map, outer);
+  CTracedList classic;
+  const double classicSeconds =
+      BestSeconds(3, [&] { TraceLine(&map, mask, calibration, click.x, click.y, classic); });
+  size_t points = 0;
+  const double seconds = PreciseSeconds(map, mask, calibration, click, points);
+  // The classic trace's steps are 15 pixels; the precise one walks in steps of 2.
+  const double steps = std::max(1, classic.GetCount()) * 15.0 / 2;
+  std::printf("precise %6.0f steps in %7.2f ms: %6.3f us per step, %zu points (classic %7.2f ms)\n",
+              steps, seconds * 1e3, seconds * 1e6 / steps, points, classicSeconds * 1e3);
+  return seconds * 1e6 / steps;
+}
+
+void ReportPreciseCurve(CColorMap& map, const CMaskMap& mask, const AxisCalibration& calibration) {
+  for (LONG y = 0; y < map.Height(); ++y)
+    std::memset(map.Row(y), 0, static_cast<size_t>(map.Width()));
+  for (LONG x = 0; x < map.Width(); ++x) {
+    const LONG y = static_cast<LONG>(kSide / 2 + (kSide / 4) * std::sin(x / (600.0 * kScale)));
+    for (LONG dy = -1; dy <= 1; ++dy) map.Row(y + dy)[x] = 1;
+  }
+  const POINT click{
+      kSide / 2,
+      static_cast<LONG>(kSide / 2 + (kSide / 4) * std::sin(kSide / 2 / (600.0 * kScale)))};
+  CTracedList classic;
+  const double classicSeconds =
+      BestSeconds(3, [&] { TraceLine(&map, mask, calibration, click.x, click.y, classic); });
+  size_t points = 0;
+  const double seconds = PreciseSeconds(map, mask, calibration, click, points);
+  std::printf(
+      "curve  %d px across: classic %7.2f ms (%d points), precise %7.2f ms (%zu points): "
+      "ratio %.2f (goal <= 2)\n",
+      kSide, classicSeconds * 1e3, classic.GetCount(), seconds * 1e3, points,
+      seconds / classicSeconds);
+}
+
 }  // namespace
 
 int main() {
@@ -211,5 +261,10 @@ int main() {
   calibration.m_xLimitPixel = POINT{100, kSide - 1};
   ReportTrace(*g_map, mask, calibration, 650.0 * kScale);
   ReportTrace(*g_map, mask, calibration, 1960.0 * kScale);
+  const double shortStep = ReportPreciseSpiral(*g_map, mask, calibration, 650.0 * kScale);
+  const double longStep = ReportPreciseSpiral(*g_map, mask, calibration, 1960.0 * kScale);
+  std::printf("precise per step, long against short trace: ratio %.2f (goal <= 1.3)\n",
+              longStep / shortStep);
+  ReportPreciseCurve(*g_map, mask, calibration);
   return 0;
 }

@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   std::printf("        %8s      plain read into fresh memory  %8.1f ms   ratio %5.2f\n", "",
               openFresh * 1e3, open / openFresh);
   std::printf(
-      "export  %8.1f ms   printf of the same text       %8.1f ms   ratio %5.2f (goal <= 3)\n",
+      "export  %8.1f ms   printf of the same text       %8.1f ms   ratio %5.2f (goal <= 1)\n",
       exportTime * 1e3, exportPrintf * 1e3, exportTime / exportPrintf);
   std::printf("        %8s      plain write of the same text  %8.1f ms   ratio %5.2f\n", "",
               exportWrite * 1e3, exportTime / exportWrite);

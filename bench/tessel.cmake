@@ -20,3 +20,15 @@ if(WIN32)
   target_include_directories(tessel_paint_benchmark PRIVATE ${PROJECT_SOURCE_DIR})
   add_dependencies(tessel_paint_benchmark tessel)
 endif()
+
+# Value puts of a script filling the grid, in place and shown in the tests' container and not.
+if(WIN32)
+  vellor_benchmark(tessel_put_benchmark
+    ${CMAKE_CURRENT_LIST_DIR}/TesselPutBenchmark.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/ModulePaths.cpp
+    ${PROJECT_SOURCE_DIR}/tests/wine/tessel/GridContainer.cpp
+    ${PROJECT_SOURCE_DIR}/tests/wine/tessel/LateBoundCall.cpp
+    LIBS tessel_interfaces tessel_client ole32 oleaut32 uuid gdi32 user32)
+  target_include_directories(tessel_put_benchmark PRIVATE ${PROJECT_SOURCE_DIR})
+  add_dependencies(tessel_put_benchmark tessel)
+endif()

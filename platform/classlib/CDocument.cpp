@@ -93,7 +93,9 @@ BOOL CDocument::OnNewDocument() {
 BOOL CDocument::OnOpenDocument(const char* path) {
   CFile file;
   CFileException openError;
-  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &openError)) {
+  // A FIFO would block for ever and a device would read as an endless or empty document.
+  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::osRegularFileOnly,
+                 &openError)) {
     ReportSaveLoadException(path, &openError, FALSE, FrameworkText::kFailedToOpen);
     return FALSE;
   }

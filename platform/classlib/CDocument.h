@@ -48,7 +48,8 @@ class CDocument : public CCmdTarget {
   virtual void DeleteContents() {}
   // DeleteContents, no file, not modified.
   virtual BOOL OnNewDocument();
-  // Opens `path` for reading (others may not write), empties the document, marks it modified,
+  // Opens `path` for reading (others may not write; only a regular file opens, anything else is
+  // access denied and leaves the document as it was), empties the document, marks it modified,
   // reads it with Serialize unless the file is empty, and clears the flag. On a failure of the
   // reading the document is emptied again; every failure is reported and answers FALSE.
   virtual BOOL OnOpenDocument(const char* path);

@@ -9,6 +9,8 @@
 #include <cwchar>
 #include <type_traits>
 
+#include "platform/common/FloatingText.h"
+
 // MinGW's C++ runtime switches snprintf to its own C99 printf, which knows hh, ll, z, j, t and L;
 // the system's old printf does not.
 #if defined(__MINGW32__) && !__USE_MINGW_ANSI_STDIO
@@ -24,10 +26,15 @@ struct Conversion {
   bool alternate = false;  // '#'
   bool zeroPad = false;    // '0'
   int width = 0;
-  int precision = -1;  // -1: none given
-  std::string length;  // hh h l ll L z j t
+  int precision = -1;   // -1: none given
+  char length[3] = {};  // hh h l ll L z j t
   char type = 0;
+  bool byPrintf = false;  // every number through the C library, to hold the fast path to it
 };
+
+bool IsLength(const Conversion& c, const char* length) {
+  return std::strcmp(c.length, length) == 0;
+}
 
 // Writes one value with a conversion the C library understands. Numbers fit the stack buffer,
 // so the usual case formats once and allocates nothing.
@@ -93,10 +100,40 @@ void WidenExponent(std::string& number) {
 
 bool IsUpperCase(char type) { return type >= 'A' && type <= 'Z'; }
 
+// Sign, zeros and blanks around the digits of a finite number, as printf lays them out.
+void AppendPadded(std::string& out, const Conversion& c, bool negative, const char* digits,
+                  std::size_t length) {
+  const char sign = negative ? '-' : c.plusSign ? '+' : c.spaceSign ? ' ' : '\0';
+  const std::size_t signLength = sign != '\0' ? 1 : 0;
+  const std::size_t width = static_cast<std::size_t>(c.width);
+  const std::size_t fill = width > length + signLength ? width - length - signLength : 0;
+  if (fill > 0 && !c.leftAlign && !c.zeroPad) out.append(fill, ' ');
+  if (signLength) out += sign;
+  if (fill > 0 && !c.leftAlign && c.zeroPad) out.append(fill, '0');
+  out.append(digits, length);
+  if (fill > 0 && c.leftAlign) out.append(fill, ' ');
+}
+
+// %e %f %g of a finite double without '#': digits from to_chars, no temporaries.
+bool AppendFastFloating(std::string& out, const Conversion& c, double value) {
+  if (c.byPrintf || c.alternate || c.type == 'a' || c.type == 'A' || c.precision > 100 ||
+      !std::isfinite(value))
+    return false;
+  const bool negative = std::signbit(value);
+  char digits[360];
+  const std::size_t length =
+      WriteFloatingText(digits, sizeof digits, negative ? -value : value, c.type, c.precision);
+  if (length == 0) return false;
+  AppendPadded(out, c, negative, digits, length);
+  return true;
+}
+
 // Floating conversions are laid out here rather than by the C library, so that the width
 // counts the final exponent and infinity reads the same in both builds.
 template <typename T>
 void AppendFloating(std::string& out, const Conversion& c, T value) {
+  if (std::is_same<T, double>::value && AppendFastFloating(out, c, static_cast<double>(value)))
+    return;
   const bool finite = std::isfinite(value);
   const bool negative = std::signbit(value) && !std::isnan(value);
   const bool hexadecimal = c.type == 'a' || c.type == 'A';
@@ -159,22 +196,21 @@ void StoreCount(va_list* args, std::size_t count) {
 // Returns false when the conversion character is unknown (nothing has been taken from args).
 // `long` appears only because %ld hands over exactly that type.
 bool AppendConversion(std::string& out, const Conversion& c, va_list* args) {
-  const std::string& len = c.length;
   switch (c.type) {
     case '%':
       out += '%';
       return true;
     case 'd':
     case 'i':
-      if (len == "l")
+      if (IsLength(c, "l"))
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, long));
-      else if (len == "ll" || len == "L")
+      else if (IsLength(c, "ll") || IsLength(c, "L"))
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, long long));
-      else if (len == "z")
+      else if (IsLength(c, "z"))
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::make_signed_t<std::size_t>));
-      else if (len == "j")
+      else if (IsLength(c, "j"))
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::intmax_t));
-      else if (len == "t")
+      else if (IsLength(c, "t"))
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::ptrdiff_t));
       else
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, int));
@@ -183,28 +219,28 @@ bool AppendConversion(std::string& out, const Conversion& c, va_list* args) {
     case 'u':
     case 'x':
     case 'X':
-      if (len == "l")
+      if (IsLength(c, "l"))
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, unsigned long));
-      else if (len == "ll" || len == "L")
+      else if (IsLength(c, "ll") || IsLength(c, "L"))
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, unsigned long long));
-      else if (len == "z")
+      else if (IsLength(c, "z"))
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::size_t));
-      else if (len == "j")
+      else if (IsLength(c, "j"))
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::uintmax_t));
-      else if (len == "t")
+      else if (IsLength(c, "t"))
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, std::make_unsigned_t<std::ptrdiff_t>));
       else
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, unsigned int));
       return true;
     case 'c':
-      if (len == "l")
+      if (IsLength(c, "l"))
         AppendPrintf(out, PrintfDirective(c),
                      static_cast<std::wint_t>(va_arg(*args, PromotedWint)));
       else
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, int));
       return true;
     case 's':
-      if (len == "l")
+      if (IsLength(c, "l"))
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, const wchar_t*));
       else
         AppendPrintf(out, PrintfDirective(c), va_arg(*args, const char*));
@@ -213,19 +249,19 @@ bool AppendConversion(std::string& out, const Conversion& c, va_list* args) {
       AppendPrintf(out, PrintfDirective(c), va_arg(*args, void*));
       return true;
     case 'n':
-      if (len == "hh")
+      if (IsLength(c, "hh"))
         StoreCount<signed char>(args, out.size());
-      else if (len == "h")
+      else if (IsLength(c, "h"))
         StoreCount<short>(args, out.size());
-      else if (len == "l")
+      else if (IsLength(c, "l"))
         StoreCount<long>(args, out.size());
-      else if (len == "ll")
+      else if (IsLength(c, "ll"))
         StoreCount<long long>(args, out.size());
-      else if (len == "z")
+      else if (IsLength(c, "z"))
         StoreCount<std::make_signed_t<std::size_t>>(args, out.size());
-      else if (len == "j")
+      else if (IsLength(c, "j"))
         StoreCount<std::intmax_t>(args, out.size());
-      else if (len == "t")
+      else if (IsLength(c, "t"))
         StoreCount<std::ptrdiff_t>(args, out.size());
       else
         StoreCount<int>(args, out.size());
@@ -238,7 +274,7 @@ bool AppendConversion(std::string& out, const Conversion& c, va_list* args) {
     case 'G':
     case 'a':
     case 'A':
-      if (len == "L")
+      if (IsLength(c, "L"))
         AppendFloating(out, c, va_arg(*args, long double));
       else
         AppendFloating(out, c, va_arg(*args, double));
@@ -299,21 +335,17 @@ Conversion ReadConversion(const char*& p, va_list* args) {
     }
   }
   if ((p[0] == 'h' && p[1] == 'h') || (p[0] == 'l' && p[1] == 'l')) {
-    c.length.assign(p, 2);
-    p += 2;
+    c.length[0] = *p++;
+    c.length[1] = *p++;
   } else if (*p != '\0' && std::strchr("hlLzjt", *p) != nullptr) {
-    c.length.assign(p, 1);
-    ++p;
+    c.length[0] = *p++;
   }
   c.type = *p;
   return c;
 }
 
-}  // namespace
-
-std::string FormatTextV(const char* format, va_list args) {
-  std::string out;
-  if (format == nullptr) return out;
+void AppendFormatted(std::string& out, const char* format, va_list args, bool byPrintf) {
+  if (format == nullptr) return;
   va_list ap;
   va_copy(ap, args);
   const char* p = format;
@@ -327,6 +359,7 @@ std::string FormatTextV(const char* format, va_list args) {
     }
     const char* start = p++;
     Conversion c = ReadConversion(p, &ap);
+    c.byPrintf = byPrintf;
     if (c.type == '\0') {
       out.append(start);  // unfinished conversion at the end: keep it as text
       break;
@@ -335,7 +368,40 @@ std::string FormatTextV(const char* format, va_list args) {
     if (!AppendConversion(out, c, &ap)) out.append(start, p);
   }
   va_end(ap);
+}
+
+}  // namespace
+
+void AppendFormatTextV(std::string& out, const char* format, va_list args) {
+  AppendFormatted(out, format, args, false);
+}
+
+std::string FormatTextV(const char* format, va_list args) {
+  std::string out;
+  AppendFormatTextV(out, format, args);
   return out;
+}
+
+void AppendFormatText(std::string& out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  AppendFormatTextV(out, format, args);
+  va_end(args);
+}
+
+void AppendNumberText(std::string& out, double value) {
+  Conversion g;
+  g.type = 'g';
+  AppendFloating(out, g, value);
+}
+
+std::string FormatTextByPrintf(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text;
+  AppendFormatted(text, format, args, true);
+  va_end(args);
+  return text;
 }
 
 std::string FormatText(const char* format, ...) {

@@ -20,3 +20,11 @@
 // build and the host build give the same text.
 std::string FormatText(const char* format, ...) VELLOR_PRINTF_FORMAT(1, 2);
 std::string FormatTextV(const char* format, va_list args);
+// The same text appended to out, for writers of many numbers (no string per call).
+void AppendFormatText(std::string& out, const char* format, ...) VELLOR_PRINTF_FORMAT(2, 3);
+void AppendFormatTextV(std::string& out, const char* format, va_list args);
+// "%g" of value appended to out, with no format to read: the export's path.
+void AppendNumberText(std::string& out, double value);
+// The same text with every number laid out by the C library's printf rather than the fast path
+// for %e, %f and %g: slower, kept so that tests can hold the fast path to it.
+std::string FormatTextByPrintf(const char* format, ...) VELLOR_PRINTF_FORMAT(1, 2);

@@ -2,6 +2,6 @@
 // Plot values as vellor-cli and the table export write them.
 #include <string>
 
-// The shortest "%.*g" text (the program's number text, three-digit exponents) that reads back
-// as exactly the same double.
+// The shortest text that reads back as exactly the same double: its shortest digits laid out as
+// "%.*g" lays out that many (the program's number text, three-digit exponents).
 std::string ShortestNumberText(double value);

@@ -142,6 +142,8 @@ typedef struct tagLOGPALETTE {
 #define BI_RLE8 1
 #define BI_RLE4 2
 #define BI_BITFIELDS 3
+#define BI_JPEG 4
+#define BI_PNG 5
 
 static_assert(sizeof(BITMAPFILEHEADER) == 14, "file header layout");
 static_assert(sizeof(BITMAPINFOHEADER) == 40, "info header layout");

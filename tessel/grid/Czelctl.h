@@ -83,6 +83,9 @@ class Czelctl : public DualInterface<Izelctl, &IID_Izelctl>,
   void InvertSelection(HDC dc, const RECT* clip = nullptr);
   POINT ApplyScrollOrigin(HDC dc);
   void UpdateScrollBars() override;
+  // Shows or hides one bar and sets its range, calling the system only for what differs; true
+  // when the bar waits for its next paint.
+  bool FitScrollBar(int bar, bool shown, int32_t range);
   void Repaint() override;
 
   // The window's messages.
@@ -101,6 +104,9 @@ class Czelctl : public DualInterface<Izelctl, &IID_Izelctl>,
   int32_t TableWidth() const;
 
   int32_t m_rowHeight;
+  // The window's client area and frame are invalid and wait for the next paint.
+  bool m_paintPending = false;
+  bool m_framePending = false;
   GridCellStore m_cells;
   CCellEdit m_edit;
 };

@@ -52,11 +52,13 @@ int32_t Czelctl::TableWidth() const {
 HWND Czelctl::CreateControlWindow(HWND parent, const RECT& position) {
   HWND window =
       CreateStockWindow(parent, position, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 0);
+  m_paintPending = m_framePending = false;
   if (window) UpdateScrollBars();
   return window;
 }
 
 void Czelctl::OnDraw(const DrawInfo& info) {
+  m_paintPending = m_framePending = false;
   HDC dc = info.dc;
   const RECT& bounds = info.bounds;
   HGDIOBJ previousBrush = ::SelectObject(dc, ::GetStockObject(LTGRAY_BRUSH));
@@ -151,24 +153,46 @@ POINT Czelctl::ApplyScrollOrigin(HDC dc) {
   return previous;
 }
 
+// A put runs this each time, and the system redraws a bar at once when asked to, even when
+// nothing changes (a script filling a shown grid waited for that): only what differs is set,
+// and the bars are drawn by the next paint, as the table is.
 void Czelctl::UpdateScrollBars() {
   if (!m_hWnd) return;
-  ::SetScrollPos(m_hWnd, SB_HORZ, 0, TRUE);
-  ::SetScrollPos(m_hWnd, SB_VERT, 0, TRUE);
+  bool changed = false;
+  for (int bar : {SB_HORZ, SB_VERT}) {
+    if (::GetScrollPos(m_hWnd, bar) == 0) continue;
+    ::SetScrollPos(m_hWnd, bar, 0, FALSE);
+    changed = true;
+  }
   const int32_t positionHeight = m_rcPos.bottom - m_rcPos.top;
   const int32_t positionWidth = m_rcPos.right - m_rcPos.left;
-  if (TableHeight() < positionHeight) {
-    ::ShowScrollBar(m_hWnd, SB_VERT, FALSE);
-  } else {
-    ::ShowScrollBar(m_hWnd, SB_VERT, TRUE);
-    ::SetScrollRange(m_hWnd, SB_VERT, 0, TableHeight(), TRUE);
-  }
-  if (TableWidth() < positionWidth) {
-    ::ShowScrollBar(m_hWnd, SB_HORZ, FALSE);
-  } else {
-    ::ShowScrollBar(m_hWnd, SB_HORZ, TRUE);
-    ::SetScrollRange(m_hWnd, SB_HORZ, 0, TableWidth(), TRUE);
-  }
+  changed |= FitScrollBar(SB_VERT, TableHeight() >= positionHeight, TableHeight());
+  changed |= FitScrollBar(SB_HORZ, TableWidth() >= positionWidth, TableWidth());
+  if (!changed || m_framePending) return;
+  ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+  m_framePending = true;
+  m_paintPending = m_inPlaceActive;
 }
 
-void Czelctl::Repaint() { FireViewChange(); }
+bool Czelctl::FitScrollBar(int bar, bool shown, int32_t range) {
+  const LONG_PTR style = ::GetWindowLongPtrA(m_hWnd, GWL_STYLE);
+  const bool visible = (style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
+  if (visible != shown) ::ShowScrollBar(m_hWnd, bar, shown ? TRUE : FALSE);
+  if (!shown) return false;
+  SCROLLINFO info = {};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE;
+  // An empty range hides the bar again, so it is always passed on.
+  if (range > 0 && ::GetScrollInfo(m_hWnd, bar, &info) && info.nMin == 0 && info.nMax == range)
+    return false;
+  ::SetScrollRange(m_hWnd, bar, 0, range, FALSE);
+  return true;
+}
+
+// Until the window paints, one invalidation serves every change.
+void Czelctl::Repaint() {
+  const bool windowed = m_inPlaceActive && m_hWnd;
+  if (windowed && m_paintPending) return;
+  FireViewChange();
+  m_paintPending = windowed;
+}

@@ -40,11 +40,29 @@ class CMaskMap {
   const BYTE* RowOrNull(LONG row) const {
     return m_rows && static_cast<uint32_t>(row) < m_rowCount ? m_rows[row] : nullptr;
   }
+  // The same, but null also when no cell from `left` to `right` of the row can be erased: the
+  // analysis then need not read the mask there (a long trace would wait for it).
+  const BYTE* ErasedRowOrNull(LONG row, LONG left, LONG right) const {
+    const BYTE* cells = RowOrNull(row);
+    if (!cells) return nullptr;
+    const ErasedSpan& span = m_spans[row];
+    return span.first <= right && left <= span.last ? cells : nullptr;
+  }
 
   uint32_t m_rowCount = 0;
   uint32_t m_colCount = 0;
 
  private:
+  // Every cell of a row that was ever set since the last clear lies from first to last; none
+  // when first > last.
+  struct ErasedSpan {
+    int32_t first;
+    int32_t last;
+  };
+  void Widen(LONG column, LONG row);
+  void SetSpans(int32_t first, int32_t last);
+
   std::unique_ptr<BYTE[]> m_cells;
   std::unique_ptr<BYTE*[]> m_rows;
+  std::unique_ptr<ErasedSpan[]> m_spans;
 };

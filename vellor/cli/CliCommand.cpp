@@ -27,6 +27,8 @@ const char kUsage[] =
     "  mode manual|centroid|autoline         the Mode commands\n"
     "  ink any|curve                         Follow Curve Colour off or on: ink is every colour\n"
     "                                        but the paper, or only the clicked curve's colour\n"
+    "  trace precise|classic                 Precise Tracing on or off: Auto Line, Centroid and\n"
+    "                                        auto-x take the curve's centre between pixels\n"
     "  click PX,PY                           a right click in the current mode\n"
     "  auto-x X                              Restrict X's Auto at the X value X\n"
     "  mask PX,PY PX,PY                      erase the pixels x0 <= x < x1, y0 <= y < y1\n"
@@ -85,6 +87,7 @@ const Syntax kSyntax[] = {
     {"to-plot", CliCommand::kToPlot, 1, false},
     {"to-pixel", CliCommand::kToPixel, 1, false},
     {"ink", CliCommand::kInk, 1, false},
+    {"trace", CliCommand::kTrace, 1, false},
     {"write-picture", CliCommand::kWritePicture, 1, true},
     {"delete-rows", CliCommand::kDeleteRows, 1, false},
     {"clear-set", CliCommand::kClearSet, 0, false},
@@ -199,6 +202,11 @@ bool ReadArguments(CliCommand& command, const std::vector<std::string>& args, st
     case CliCommand::kInk:
       if (args[0] != "any" && args[0] != "curve") return bad("the ink must be any or curve");
       command.curveInk = args[0] == "curve";
+      return true;
+    case CliCommand::kTrace:
+      if (args[0] != "precise" && args[0] != "classic")
+        return bad("the tracing must be precise or classic");
+      command.precise = args[0] == "precise";
       return true;
     case CliCommand::kClick:
       if (!ParsePixel(args[0], command.pixels[0])) return bad("the pixel must be PX,PY");

@@ -35,6 +35,7 @@ struct CliCommand {
     kClearSet,
     kSetValue,
     kCopy,
+    kTrace,
     kExportTable,
   };
   enum Mode { kManual, kCentroid, kAutoLine };
@@ -50,6 +51,7 @@ struct CliCommand {
   Mode mode = kManual;    // mode
   int setNumber = 0;      // set, from 1
   bool curveInk = false;  // ink
+  bool precise = false;   // trace
   std::vector<int> rows;  // delete-rows, from 0
   int column = 0;         // set-value: 0 X, 1 Y
   int row = 0;            // set-value, from 0

@@ -31,7 +31,12 @@ bool CliSession::Refuse(const CliCommand& command, const char* why) const {
 bool CliSession::Run(const CliCommand& command) {
   CMarqDoc& doc = Document();
   doc.SetInkRule(m_inkRule);
+  doc.SetPreciseTracing(m_precise);
   switch (command.kind) {
+    case CliCommand::kTrace:
+      m_precise = command.precise;
+      doc.SetPreciseTracing(m_precise);
+      return true;
     case CliCommand::kInk:
       m_inkRule = command.curveInk ? InkRule::kCurveColour : InkRule::kAnyColour;
       doc.SetInkRule(m_inkRule);
@@ -284,7 +289,17 @@ bool CliSession::WritePicture(const CliCommand& command) const {
   const BYTE* dib = static_cast<const BYTE*>(::GlobalLock(doc.m_dib));
   DibLayout layout;
   bool written = false;
-  if (dib && DescribeDib(dib, ::GlobalSize(doc.m_dib), layout)) {
+  const bool described = dib && DescribeDib(dib, ::GlobalSize(doc.m_dib), layout);
+  if (described && layout.compression > BI_BITFIELDS) {
+    // Rows of a form the program does not read have no size to tell how far they go.
+    const std::string why = layout.compression == BI_PNG    ? "PNG-compressed"
+                            : layout.compression == BI_JPEG ? "JPEG-compressed"
+                                                            : "compressed in an unknown form";
+    ::GlobalUnlock(doc.m_dib);
+    return Refuse(command,
+                  ("the picture's pixels are " + why + ", which Vellor does not read").c_str());
+  }
+  if (described) {
     // The bytes the picture's header describes, whatever padding the block has.
     const size_t rows = static_cast<size_t>(DibRowStride(layout.width, layout.bitCount)) *
                         static_cast<size_t>(layout.height);

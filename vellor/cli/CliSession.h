@@ -42,4 +42,5 @@ class CliSession {
   CliCommand::Mode m_mode = CliCommand::kManual;
   // A setting of the program, not of the session: it outlives new and open.
   InkRule m_inkRule = InkRule::kAnyColour;
+  BOOL m_precise = FALSE;
 };

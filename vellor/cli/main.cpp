@@ -13,6 +13,7 @@
 
 #include "platform/classlib/ConsoleUserInterface.h"
 #include "vellor/cli/CliCommand.h"
+#include "vellor/cli/CliJobs.h"
 #include "vellor/cli/CliSession.h"
 #include "vellor/resources/ProgramStrings.h"
 
@@ -69,7 +70,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vellor-cli: cannot read %s\n", words[1].c_str());
       return kFailed;
     }
-    if (!ParseCliScript(script, commands, error)) return UsageError(error);
+    CliJobs jobs;
+    if (!ParseCliJobs(script, jobs, error)) return UsageError(error);
+    return RunCliJobs(jobs, stdout);
   } else if (!ParseCliArguments(words, commands, error)) {
     return UsageError(error);
   }

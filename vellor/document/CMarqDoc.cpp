@@ -1,5 +1,7 @@
 #include "vellor/document/CMarqDoc.h"
 
+#include <cmath>
+
 #include "platform/classlib/CCmdUI.h"
 #include "vellor/document/CRestrictXDlg.h"
 #include "vellor/resources/DocumentResources.h"
@@ -66,15 +68,24 @@ void CMarqDoc::BeginAdd() {
 
 BOOL CMarqDoc::DigitizePoint(LONG px, LONG py, BOOL snap, POINT* pUsed) {
   POINT p = {px, py};
+  SubPixel centre;
+  if (snap && m_preciseTracing && FindPreciseCentre(p, centre)) {
+    const DataPoint point = PointAt(centre);
+    if (pUsed) *pUsed = POINT{point.m_pixelX, point.m_pixelY};
+    return DigitizeSubPixel(centre);
+  }
   if (snap) SnapToCentroid(p);
   if (pUsed) *pUsed = p;
-  double x = 0.0;
-  double y = 0.0;
-  m_calibration.PixelToPlot(p.x, p.y, x, y);
+  return AddOnePoint(PointAt(p));
+}
+
+BOOL CMarqDoc::DigitizeSubPixel(SubPixel at) { return AddOnePoint(PointAt(at)); }
+
+BOOL CMarqDoc::AddOnePoint(const DataPoint& point) {
   BOOL added = FALSE;
-  if (m_roi.Contains(x, y)) {
+  if (m_roi.Contains(point.m_valueX, point.m_valueY)) {
     BeginAdd();
-    m_pCurrentSet->Add(DataPoint{static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), x, y});
+    m_pCurrentSet->Add(point);
     m_undoCount = 1;
     added = TRUE;
   }
@@ -82,15 +93,32 @@ BOOL CMarqDoc::DigitizePoint(LONG px, LONG py, BOOL snap, POINT* pUsed) {
   return added;
 }
 
+DataPoint CMarqDoc::PointAt(POINT p) const {
+  DataPoint point{static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), 0.0, 0.0};
+  m_calibration.PixelToPlot(point.m_pixelX, point.m_pixelY, point.m_valueX, point.m_valueY);
+  return point;
+}
+
+DataPoint CMarqDoc::PointAt(SubPixel at) const {
+  DataPoint point{static_cast<int32_t>(std::lround(at.x)), static_cast<int32_t>(std::lround(at.y)),
+                  0.0, 0.0};
+  m_calibration.SubPixelToPlot(at.x, at.y, point.m_valueX, point.m_valueY);
+  return point;
+}
+
 void CMarqDoc::AddTracedPoints(const CTracedList& traced) {
+  std::vector<DataPoint> points;
+  points.reserve(static_cast<size_t>(traced.GetCount()));
+  for (const POINT& p : traced) points.push_back(PointAt(p));
+  AddDataPoints(points);
+}
+
+void CMarqDoc::AddDataPoints(const std::vector<DataPoint>& points) {
   BeginAdd();
   m_undoCount = 0;
-  for (const POINT& p : traced) {
-    double x = 0.0;
-    double y = 0.0;
-    m_calibration.PixelToPlot(p.x, p.y, x, y);
-    if (!m_roi.Contains(x, y)) continue;
-    m_pCurrentSet->Add(DataPoint{static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), x, y});
+  for (const DataPoint& point : points) {
+    if (!m_roi.Contains(point.m_valueX, point.m_valueY)) continue;
+    m_pCurrentSet->Add(point);
     ++m_undoCount;
   }
   if (m_undoCount > 0) SetModifiedFlag(TRUE);

@@ -13,6 +13,7 @@
 #include "platform/classlib/CString.h"
 #include "platform/common/Win32Base.h"
 #include "vellor/analysis/ColorMap.h"
+#include "vellor/analysis/InkField.h"
 #include "vellor/analysis/InkRule.h"
 #include "vellor/analysis/MaskEnumeration.h"
 #include "vellor/analysis/MaskMap.h"
@@ -210,6 +211,22 @@ class CMarqDoc : public CDocument {
   InkRule GetInkRule() const { return m_inkRule; }
   // The ink of one click at `p` by the current rule; needs a colour map.
   InkTable InkForClick(POINT p) const;
+  // The same, each colour weighed by its distance from the paper.
+  InkWeights InkWeightsForClick(POINT p) const;
+
+  // Precise tracing (a setting of the program, off by default): Auto Line, Centroid and
+  // Restrict X's Auto take the curve's sub-pixel centre, and a calibration click in the view
+  // snaps onto a nearby crossing of two straight lines.
+  void SetPreciseTracing(BOOL on) { m_preciseTracing = on; }
+  BOOL IsPreciseTracing() const { return m_preciseTracing; }
+  // Whether the assisted modes look at the picture's colours, not only at its background.
+  BOOL UsesInkColours() const { return m_inkRule == InkRule::kCurveColour || m_preciseTracing; }
+  // Appends a point at a position between pixel centres, as DigitizePoint does: the stored
+  // pixel is the nearest whole one, the values keep the fraction.
+  BOOL DigitizeSubPixel(SubPixel at);
+  // A calibration click: with precise tracing on, moved onto a crossing of two straight lines
+  // within a few pixels (the colour map is made first when it is missing). TRUE when moved.
+  BOOL SnapCalibrationClick(POINT& p);
 
   // How the colour-map build's progress window is made: the shell gives its window, tests give
   // theirs; the default has no window.
@@ -241,6 +258,19 @@ class CMarqDoc : public CDocument {
   void BeginAdd();
   void LoadSession(CArchive& archive);
   void StoreSession(CArchive& archive);
+  // Calls use(colours, count) with the picture's colour table, or with (nullptr, 0).
+  template <typename Use>
+  void WithColourTable(Use use) const;
+  BOOL TracePreciseLine(LONG x, LONG y);
+  // The sub-pixel centre of the blob or line under `p` by the click's rule.
+  BOOL FindPreciseCentre(POINT p, SubPixel& centre) const;
+  // Appends the point when the region accepts its values; marks the document modified either way.
+  BOOL AddOnePoint(const DataPoint& point);
+  // Appends the points whose values the region accepts; Undo takes them back together.
+  void AddDataPoints(const std::vector<DataPoint>& points);
+  // A point at pixel `p` or at `at` between pixel centres, by the calibration.
+  DataPoint PointAt(POINT p) const;
+  DataPoint PointAt(SubPixel at) const;
 
   // The set and its size before the last add operation, so that Undo never reaches further.
   const CDataSet* m_pUndoSet = nullptr;
@@ -248,4 +278,5 @@ class CMarqDoc : public CDocument {
   // A drag on a picture whose colour map cannot be built tries once, not for every pixel.
   BOOL m_analysisRefused = FALSE;
   InkRule m_inkRule = InkRule::kAnyColour;
+  BOOL m_preciseTracing = FALSE;
 };

@@ -7,6 +7,7 @@
 #include "vellor/analysis/BuildColorMap.h"
 #include "vellor/analysis/Centroid.h"
 #include "vellor/analysis/LineTrace.h"
+#include "vellor/analysis/PreciseCentroid.h"
 #include "vellor/analysis/PumpMessages.h"
 #include "vellor/document/CMarqDoc.h"
 #include "vellor/document/ViewHints.h"
@@ -76,6 +77,7 @@ int32_t CMarqDoc::SnapToCentroid(POINT& p) const {
 BOOL CMarqDoc::TraceLine(LONG x, LONG y) {
   CTracedList traced;
   if (!m_colorMap) return FALSE;
+  if (m_preciseTracing) return TracePreciseLine(x, y);
   if (!::TraceLine(m_colorMap.get(), m_mask, InkForClick(POINT{x, y}), m_calibration, x, y, traced))
     return FALSE;
   AddTracedPoints(traced);
@@ -108,7 +110,18 @@ BOOL CMarqDoc::AutoDigitizeAtX(double x) {
       AfxMessageBox(kValueOutOfRangeText, MB_OK);
       return FALSE;
     case AutoPointResult::kFound:
-      DigitizePoint(found.pixel.x, found.pixel.y, FALSE, nullptr);
+      if (m_preciseTracing) {
+        const InkWeights weights =
+            InkWeightsForClick(rule ? GetPointPixel(m_pCurrentSet->GetSize() - 1) : found.pixel);
+        SubPixel from, to;
+        if (m_calibration.PlotToSubPixel(x, m_calibration.m_originY, from.x, from.y) &&
+            m_calibration.PlotToSubPixel(x, m_calibration.m_yLimitValue, to.x, to.y))
+          DigitizeSubPixel(CentreOfRun(*m_colorMap, m_mask, weights, found, from, to));
+        else
+          DigitizePoint(found.pixel.x, found.pixel.y, FALSE, nullptr);
+      } else {
+        DigitizePoint(found.pixel.x, found.pixel.y, FALSE, nullptr);
+      }
       break;
     case AutoPointResult::kNoRun:
       break;

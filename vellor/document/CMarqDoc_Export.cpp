@@ -47,7 +47,10 @@ BOOL CMarqDoc::ExportData(const char* path) {
       for (const CDataSet* set : sets) {
         if (row < set->GetSize()) {
           const DataPoint& point = set->GetAt(row);
-          text += FormatText("%g\t%g\t", point.m_valueX, point.m_valueY);
+          AppendNumberText(text, point.m_valueX);
+          text += '\t';
+          AppendNumberText(text, point.m_valueY);
+          text += '\t';
         } else {
           text += "\t\t";
         }

@@ -3,19 +3,33 @@
 #include "vellor/document/CMarqDoc.h"
 #include "vellor/raster/Dib.h"
 
+template <typename Use>
+void CMarqDoc::WithColourTable(Use use) const {
+  const BYTE* dib = m_dib ? static_cast<const BYTE*>(::GlobalLock(m_dib)) : nullptr;
+  DibLayout layout;
+  // A core header's table has 3-byte entries; such pictures are used without their colours.
+  if (dib && DescribeDib(dib, ::GlobalSize(m_dib), layout) && layout.infoHeader &&
+      layout.headerSize + layout.colorTableSize <= ::GlobalSize(m_dib))
+    use(reinterpret_cast<const RGBQUAD*>(dib + layout.headerSize), layout.colorCount);
+  else
+    use(nullptr, 0);
+  if (dib) ::GlobalUnlock(m_dib);
+}
+
 InkTable CMarqDoc::InkForClick(POINT p) const {
   if (m_inkRule != InkRule::kCurveColour || !m_dib) return AnyColourInk(*m_colorMap);
-  const BYTE* dib = static_cast<const BYTE*>(::GlobalLock(m_dib));
-  DibLayout layout;
-  InkTable ink;
-  if (dib && DescribeDib(dib, ::GlobalSize(m_dib), layout) && layout.infoHeader &&
-      layout.headerSize + layout.colorTableSize <= ::GlobalSize(m_dib)) {
-    const auto* colors = reinterpret_cast<const RGBQUAD*>(dib + layout.headerSize);
-    ink = CurveColourInk(*m_colorMap, m_mask, colors, layout.colorCount, p);
-  } else {
-    // A core header's table has 3-byte entries; such pictures keep the plain rule.
-    ink = AnyColourInk(*m_colorMap);
-  }
-  ::GlobalUnlock(m_dib);
+  InkTable ink = AnyColourInk(*m_colorMap);
+  WithColourTable([&](const RGBQUAD* colors, int count) {
+    if (colors) ink = CurveColourInk(*m_colorMap, m_mask, colors, count, p);
+  });
   return ink;
+}
+
+InkWeights CMarqDoc::InkWeightsForClick(POINT p) const {
+  const InkTable ink = InkForClick(p);
+  InkWeights weights;
+  WithColourTable([&](const RGBQUAD* colors, int count) {
+    weights = WeighInk(ink, *m_colorMap, colors, count);
+  });
+  return weights;
 }

@@ -32,10 +32,25 @@ HGLOBAL ReadBitmapOrPicture(CFile& file) {
   const PictureFormat format = SniffPictureFile(file);
   if (format == PictureFormat::kOther) return ReadBmpFile(file);
   DecodeVerdict verdict = DecodeVerdict::kFailed;
-  HGLOBAL dib = ReadPictureFile(file, format, verdict);
+  DeclaredSize declared;
+  HGLOBAL dib = ReadPictureFile(file, format, verdict, &declared);
   if (verdict == DecodeVerdict::kTooLarge)
     OwnerlessMessageBox(kDibTooLargeText, nullptr, MB_OK | MB_ICONINFORMATION);
+  if (verdict == DecodeVerdict::kNeedsTooMuchMemory) {
+    const uint64_t megabytes =
+        (DecodeBytesNeeded(declared.width, declared.height) + (1u << 20) - 1) >> 20;
+    CString text;
+    text.Format(FindProgramString(IDS_PICTURE_NEEDS_TOO_MUCH_MEMORY),
+                static_cast<unsigned>(declared.width), static_cast<unsigned>(declared.height),
+                static_cast<unsigned>(megabytes));
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+  }
   return dib;
+}
+
+bool CanOpenPictureFile(const char* path) {
+  CFile file;
+  return OpenPictureFile(file, path, nullptr) != FALSE;
 }
 
 }  // namespace
@@ -76,7 +91,12 @@ BOOL CMarqDoc::LoadBitmapFile(const char* path) {
   CFileException openError;
   if (!OpenPictureFile(file, path, &openError)) {
     const CString candidate = MovedPictureCandidate(path, g_sessionPath);
-    if (candidate != path) return LoadBitmapFile(candidate);
+    // A file that is there but cannot be opened (a device, say) is not a moved one: unless the
+    // other place has a picture, the user hears why this one failed.
+    const bool missing = openError.m_cause == CFileException::fileNotFound ||
+                         openError.m_cause == CFileException::badPath;
+    if (candidate != path && (missing || CanOpenPictureFile(candidate)))
+      return LoadBitmapFile(candidate);
     ReportSaveLoadException(path, &openError, FALSE, FrameworkText::kFailedToOpen);
     return FALSE;
   }

@@ -68,9 +68,16 @@ void AxisCalibration::ComputeAxisDirections() {
 }
 
 void AxisCalibration::PixelToPlot(int32_t px, int32_t py, double& x, double& y) const {
+  OffsetToPlot(PixelDifference(px, m_originPixel.x), PixelDifference(m_originPixel.y, py), x, y);
+}
+
+void AxisCalibration::SubPixelToPlot(double px, double py, double& x, double& y) const {
+  OffsetToPlot(px - static_cast<double>(m_originPixel.x), static_cast<double>(m_originPixel.y) - py,
+               x, y);
+}
+
+void AxisCalibration::OffsetToPlot(double dx, double dy, double& x, double& y) const {
   const POINT& o = m_originPixel;
-  const double dx = PixelDifference(px, o.x);
-  const double dy = PixelDifference(o.y, py);
 
   double a0 = m_originX;
   double a1 = m_xLimitValue;
@@ -101,6 +108,26 @@ void AxisCalibration::PixelToPlot(int32_t px, int32_t py, double& x, double& y) 
 }
 
 POINT AxisCalibration::PlotToPixel(double x, double y) const {
+  double right = 0;
+  double up = 0;
+  PlotToOffset(x, y, right, up);
+  const POINT& o = m_originPixel;
+  POINT result;
+  result.x = WrapAdd(static_cast<int32_t>(o.x), RoundedOffset(right + 0.5));
+  result.y = WrapSub(static_cast<int32_t>(o.y), RoundedOffset(up + 0.5));
+  return result;
+}
+
+BOOL AxisCalibration::PlotToSubPixel(double x, double y, double& px, double& py) const {
+  double right = 0;
+  double up = 0;
+  PlotToOffset(x, y, right, up);
+  px = static_cast<double>(m_originPixel.x) + right;
+  py = static_cast<double>(m_originPixel.y) - up;
+  return std::isfinite(px) && std::isfinite(py);
+}
+
+void AxisCalibration::PlotToOffset(double x, double y, double& right, double& up) const {
   const POINT& o = m_originPixel;
   const double a1 = PixelDifference(m_xLimitPixel.x, o.x);
   const double a2 = PixelDifference(o.y, m_xLimitPixel.y);
@@ -136,9 +163,6 @@ POINT AxisCalibration::PlotToPixel(double x, double y) const {
   }
   const double gx = lx * dB * rX * m_sinY - dA * rY * m_sinX * ly;
   const double gy = ly * dA * rY * m_cosX - lx * dB * rX * m_cosY;
-
-  POINT result;
-  result.x = WrapAdd(static_cast<int32_t>(o.x), RoundedOffset(gx / e + 0.5));
-  result.y = WrapSub(static_cast<int32_t>(o.y), RoundedOffset(gy / e + 0.5));
-  return result;
+  right = gx / e;
+  up = gy / e;
 }

@@ -34,7 +34,17 @@ struct AxisCalibration {
   // Projects the pixel's offset from the origin onto each axis. An axis of length 0 along its
   // stored direction gives that axis's origin value.
   void PixelToPlot(int32_t px, int32_t py, double& x, double& y) const;
+  // The same for a point between pixel centres (pixel (0, 0) has its centre at 0.0, 0.0).
+  void SubPixelToPlot(double px, double py, double& x, double& y) const;
 
   // The inverse of PixelToPlot, to whole pixels (offsets cut toward zero after adding 0.5).
   POINT PlotToPixel(double x, double y) const;
+  // The same between pixel centres, not rounded: FALSE when the values have no finite pixel.
+  BOOL PlotToSubPixel(double x, double y, double& px, double& py) const;
+
+ private:
+  // The offsets of the values' pixel right of and above the origin pixel.
+  void PlotToOffset(double x, double y, double& right, double& up) const;
+  // From the offset of a pixel right of and above the origin pixel.
+  void OffsetToPlot(double dx, double dy, double& x, double& y) const;
 };

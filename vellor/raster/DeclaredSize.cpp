@@ -1,5 +1,7 @@
 #include "vellor/raster/DeclaredSize.h"
 
+#include "vellor/raster/GifFrames.h"
+
 namespace {
 
 uint32_t Big16(const BYTE* p) { return static_cast<uint32_t>(p[0] << 8 | p[1]); }
@@ -45,24 +47,20 @@ bool JpegSize(const BYTE* data, size_t size, DeclaredSize& declared) {
 }
 
 bool GifSize(const BYTE* data, size_t size, DeclaredSize& declared) {
-  if (size < 13) return false;
-  size_t at = 13;
-  if (data[10] & 0x80) at += 3u << ((data[10] & 7) + 1);
-  while (at < size) {
-    if (data[at] == 0x2C) {
-      if (at + 10 > size) return false;
-      declared.width = Little16(data + at + 5);
-      declared.height = Little16(data + at + 7);
-      declared.bitsPerPixel = 8;
-      return true;
-    }
-    if (data[at] != 0x21 || at + 2 > size) return false;
-    at += 2;  // introducer and label, then sub-blocks up to an empty one
-    while (at < size && data[at] != 0) at += 1u + data[at];
-    ++at;
-  }
-  return false;
+  const size_t at = GifFirstImageOffset(data, size);
+  if (at == 0 || at + 10 > size) return false;
+  // A frame with no colour table at all has no colours to show (and sends the system's
+  // decoder through a null palette).
+  if (!(data[10] & 0x80) && !(data[at + 9] & 0x80)) return false;
+  declared.width = Little16(data + at + 5);
+  declared.height = Little16(data + at + 7);
+  declared.bitsPerPixel = 8;
+  return true;
 }
+
+constexpr uint32_t kTiffOldJpeg = 6;
+constexpr uint32_t kTiffJpeg = 7;
+constexpr uint32_t kTiffPlanarSeparate = 2;
 
 bool TiffSize(const BYTE* data, size_t size, DeclaredSize& declared) {
   if (size < 8) return false;
@@ -85,6 +83,10 @@ bool TiffSize(const BYTE* data, size_t size, DeclaredSize& declared) {
     if (tag == 257) declared.height = value;
     if (tag == 258) bitsPerSample = (type == 3 && count <= 2) ? value : 8;
     if (tag == 277) samplesPerPixel = value;
+    // JPEG-compressed and planar-separate pages are beyond the system's decoder; refused in
+    // every build so that both give the same verdict.
+    if (tag == 259 && (value == kTiffOldJpeg || value == kTiffJpeg)) return false;
+    if (tag == 284 && value == kTiffPlanarSeparate) return false;
   }
   declared.bitsPerPixel = bitsPerSample * samplesPerPixel;
   return declared.width > 0 && declared.height > 0;

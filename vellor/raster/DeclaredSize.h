@@ -13,5 +13,6 @@ struct DeclaredSize {
   uint32_t bitsPerPixel = 0;  // in the file's own coding
 };
 
-// FALSE when the header cannot be found or is cut short.
+// FALSE when the header cannot be found or is cut short, or declares a form that not every
+// build decodes (a GIF frame without any colour table, a JPEG-compressed or planar TIFF).
 bool ReadDeclaredSize(PictureFormat format, const BYTE* data, size_t size, DeclaredSize& declared);

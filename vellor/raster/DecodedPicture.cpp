@@ -1,6 +1,6 @@
 #include "vellor/raster/DecodedPicture.h"
 
-#include <new>
+#include <cstdlib>
 
 namespace {
 
@@ -29,14 +29,45 @@ constexpr uint64_t kAlwaysAllowedSampleBytes = 1 << 16;
 
 }  // namespace
 
-bool DecodedPicture::Allocate(uint32_t pictureWidth, uint32_t pictureHeight) {
-  const uint64_t bytes = static_cast<uint64_t>(pictureWidth) * pictureHeight * 3;
-  if (bytes > SIZE_MAX / 2) return false;
-  rgb.reset(new (std::nothrow) uint8_t[static_cast<size_t>(bytes)]);
-  if (!rgb) return false;
-  width = pictureWidth;
-  height = pictureHeight;
+void FreeBytes::operator()(uint8_t* bytes) const { std::free(bytes); }
+
+uint64_t DecodeBytesNeeded(uint64_t width, uint64_t height) {
+  // Header, the largest colour table and rows padded to four bytes.
+  const uint64_t dib = 40 + 1024 + ((width + 3) & ~uint64_t{3}) * height;
+  return width * height * 3 + dib;
+}
+
+namespace {
+
+bool AllocatePixels(DecodedPicture& picture, uint32_t width, uint32_t height,
+                    uint32_t bytesAPixel) {
+  picture.rgb.reset();
+  const uint64_t bytes = static_cast<uint64_t>(width) * height * bytesAPixel;
+  if (bytes == 0 || bytes > SIZE_MAX / 2) return false;
+  picture.rgb.reset(static_cast<uint8_t*>(std::malloc(static_cast<size_t>(bytes))));
+  if (!picture.rgb) return false;
+  picture.width = width;
+  picture.height = height;
   return true;
+}
+
+}  // namespace
+
+bool DecodedPicture::Allocate(uint32_t pictureWidth, uint32_t pictureHeight) {
+  return AllocatePixels(*this, pictureWidth, pictureHeight, 3);
+}
+
+bool DecodedPicture::AllocateFourBytesAPixel(uint32_t pictureWidth, uint32_t pictureHeight) {
+  return AllocatePixels(*this, pictureWidth, pictureHeight, 4);
+}
+
+void DecodedPicture::ShrinkToThreeBytesAPixel() {
+  const size_t bytes = static_cast<size_t>(width) * height * 3;
+  // Shrinking in place gives the pages of the tail back; should it fail, the room stays.
+  if (void* smaller = std::realloc(rgb.get(), bytes)) {
+    (void)rgb.release();
+    rgb.reset(static_cast<uint8_t*>(smaller));
+  }
 }
 
 DecodeVerdict CheckDeclaredSize(PictureFormat format, uint64_t width, uint64_t height,
@@ -49,5 +80,6 @@ DecodeVerdict CheckDeclaredSize(PictureFormat format, uint64_t width, uint64_t h
   uint64_t allowed = static_cast<uint64_t>(fileSize) * MaxExpansion(format);
   if (allowed < kAlwaysAllowedSampleBytes) allowed = kAlwaysAllowedSampleBytes;
   if (rowBytes > allowed || height > allowed / rowBytes) return DecodeVerdict::kFailed;
+  if (DecodeBytesNeeded(width, height) > kMaxDecodeBytes) return DecodeVerdict::kNeedsTooMuchMemory;
   return DecodeVerdict::kDecoded;
 }

@@ -10,6 +10,8 @@ DibSizeVerdict CheckDibBytes(const BYTE* dib, size_t blockSize) {
   if (static_cast<uint32_t>(layout.width) > 0x7FFFFFFFu ||
       static_cast<uint32_t>(layout.height) > 0x7FFFFFFFu)
     return DibSizeVerdict::kTooLarge;
+  // A block of zeros reads as a picture of no pixels at all: nothing to show or digitize.
+  if (layout.width == 0 || layout.height == 0) return DibSizeVerdict::kIncomplete;
   const uint64_t mapBytes =
       MapBytes(static_cast<uint32_t>(layout.width), static_cast<uint32_t>(layout.height));
   if (mapBytes > kMaxMapBytesPerPictureByte * (layout.bitsAvailable + 1))

@@ -7,9 +7,9 @@
 enum class DibSizeVerdict {
   kAcceptable,  // width and height have been stored
   kTooLarge,    // width or height above 0x7FFFFFFF as unsigned 32 bits (negative, or top-down)
-  kIncomplete,  // null handle, or a block too short for the header its first field announces,
-                // for the uncompressed rows that header describes, or for the maps its size
-                // would cost (see kMaxMapBytesPerPictureByte)
+  kIncomplete,  // null handle, a zero width or height, or a block too short for the header its
+                // first field announces, for the uncompressed rows that header describes, or
+                // for the maps its size would cost (see kMaxMapBytesPerPictureByte)
 };
 
 // What one map of a width x height picture (the colour map or the erase mask) takes: a byte a

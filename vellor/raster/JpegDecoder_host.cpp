@@ -26,22 +26,47 @@ void FailOnWarning(j_common_ptr info, int level) {
 bool ReadHeader(jpeg_decompress_struct& info, JpegErrors& errors) {
   if (setjmp(errors.jump)) return false;
   jpeg_read_header(&info, TRUE);
-  if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&
-      info.jpeg_color_space != JCS_RGB)
-    return false;
-  info.out_color_space = JCS_RGB;
-  return true;
+  switch (info.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+    case JCS_YCbCr:
+    case JCS_RGB:
+      info.out_color_space = JCS_RGB;
+      return true;
+    case JCS_CMYK:
+    case JCS_YCCK:
+      // The library gives the inks; they are laid on white paper below.
+      info.out_color_space = JCS_CMYK;
+      return true;
+    default:
+      return false;
+  }
 }
 
-bool ReadRows(jpeg_decompress_struct& info, JpegErrors& errors, DecodedPicture& picture) {
+// Ink on white: each of red, green and blue keeps what cyan, magenta or yellow and black
+// leave. Files with the Adobe marker store the inks inverted (255 is no ink).
+void InkRowToRgb(const JSAMPLE* cmyk, uint32_t width, bool inverted, uint8_t* rgb) {
+  for (uint32_t x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+    const uint32_t k = inverted ? cmyk[3] : 255u - cmyk[3];
+    for (int c = 0; c < 3; ++c) {
+      const uint32_t ink = inverted ? cmyk[c] : 255u - cmyk[c];
+      rgb[c] = static_cast<uint8_t>((ink * k + 127) / 255);
+    }
+  }
+}
+
+bool ReadRows(jpeg_decompress_struct& info, JpegErrors& errors, DecodedPicture& picture,
+              JSAMPLE* inkRow) {
   if (setjmp(errors.jump)) return false;
   jpeg_start_decompress(&info);
+  const int components = inkRow ? 4 : 3;
   if (info.output_width != picture.width || info.output_height != picture.height ||
-      info.output_components != 3)
+      info.output_components != components)
     return false;
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = picture.Row(info.output_scanline);
+    uint8_t* rgb = picture.Row(info.output_scanline);
+    JSAMPROW row = inkRow ? inkRow : rgb;
     jpeg_read_scanlines(&info, &row, 1);
+    if (inkRow) InkRowToRgb(inkRow, picture.width, info.saw_Adobe_marker != 0, rgb);
   }
   jpeg_finish_decompress(&info);
   return true;
@@ -74,6 +99,11 @@ DecodeVerdict DecodeJpeg(const BYTE* data, size_t size, DecodedPicture& picture)
   if (verdict != DecodeVerdict::kDecoded) return verdict;
   if (!picture.Allocate(info.image_width, info.image_height)) return DecodeVerdict::kFailed;
   picture.lossy = true;
-  if (!ReadRows(info, errors, picture)) return DecodeVerdict::kFailed;
+  std::unique_ptr<JSAMPLE[]> inkRow;
+  if (info.out_color_space == JCS_CMYK) {
+    inkRow.reset(new (std::nothrow) JSAMPLE[static_cast<size_t>(info.image_width) * 4]);
+    if (!inkRow) return DecodeVerdict::kFailed;
+  }
+  if (!ReadRows(info, errors, picture, inkRow.get())) return DecodeVerdict::kFailed;
   return DecodeVerdict::kDecoded;
 }

@@ -5,8 +5,11 @@
 
 #include <memory>
 #include <new>
+#include <vector>
 
+#include "vellor/raster/GifFrames.h"
 #include "vellor/raster/PictureDecoder.h"
+#include "vellor/raster/SystemFaultGuard.h"
 
 namespace {
 
@@ -36,6 +39,17 @@ DecodeVerdict Decode(PictureFormat format, const BYTE* data, size_t size, Decode
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                               IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))))
     return DecodeVerdict::kFailed;
+  // The system's GIF decoder reads every frame before it gives the first: it is given the
+  // first frame alone, so that what follows (a huge second frame) cannot refuse the file.
+  std::vector<BYTE> firstFrame;
+  if (format == PictureFormat::kGif) {
+    const size_t length = GifFirstFrameLength(data, size);
+    if (length == 0) return DecodeVerdict::kFailed;
+    firstFrame.assign(data, data + length);
+    firstFrame.push_back(0x3B);  // the trailer
+    data = firstFrame.data();
+    size = firstFrame.size();
+  }
   ComPtr<IWICStream> stream;
   if (FAILED(factory->CreateStream(&stream)) ||
       FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size))))
@@ -80,13 +94,30 @@ DecodeVerdict Decode(PictureFormat format, const BYTE* data, size_t size, Decode
   return DecodeVerdict::kDecoded;
 }
 
+struct DecodeCall {
+  PictureFormat format;
+  const BYTE* data;
+  size_t size;
+  DecodedPicture* picture;
+  DecodeVerdict verdict;
+};
+
+void RunDecode(void* context) {
+  auto* call = static_cast<DecodeCall*>(context);
+  call->verdict = Decode(call->format, call->data, call->size, *call->picture);
+}
+
 }  // namespace
 
 DecodeVerdict DecodePicture(PictureFormat format, const BYTE* data, size_t size,
                             DecodedPicture& picture) {
   if (format == PictureFormat::kOther) return DecodeVerdict::kFailed;
   ComScope com;
-  const DecodeVerdict verdict = Decode(format, data, size, picture);
+  // A fault inside the system's decoder is a picture it cannot read; its objects are left as
+  // they are, since releasing them could fault again.
+  DecodeCall call{format, data, size, &picture, DecodeVerdict::kFailed};
+  const DecodeVerdict verdict =
+      RunGuardedAgainstFaults(RunDecode, &call) ? call.verdict : DecodeVerdict::kFailed;
   if (verdict != DecodeVerdict::kDecoded) picture = DecodedPicture();
   return verdict;
 }

@@ -15,9 +15,10 @@ PictureFormat SniffPictureFile(CFile& file) {
 }
 
 HGLOBAL ReadPictureBytes(const BYTE* data, size_t size, PictureFormat format,
-                         DecodeVerdict& verdict) {
+                         DecodeVerdict& verdict, DeclaredSize* declaredSize) {
   // The size rule on the header alone, before a decoder allocates anything.
-  DeclaredSize declared;
+  DeclaredSize ignored;
+  DeclaredSize& declared = declaredSize ? *declaredSize : ignored;
   if (!ReadDeclaredSize(format, data, size, declared)) {
     verdict = DecodeVerdict::kFailed;
     return nullptr;
@@ -35,12 +36,13 @@ HGLOBAL ReadPictureBytes(const BYTE* data, size_t size, PictureFormat format,
   return dib;
 }
 
-HGLOBAL ReadPictureFile(CFile& file, PictureFormat format, DecodeVerdict& verdict) {
+HGLOBAL ReadPictureFile(CFile& file, PictureFormat format, DecodeVerdict& verdict,
+                        DeclaredSize* declared) {
   verdict = DecodeVerdict::kFailed;
   const uint32_t length = file.GetLength();
   // One read of the whole file: the decoders work from memory.
   std::unique_ptr<BYTE[]> bytes(new (std::nothrow) BYTE[length ? length : 1]);
   if (!bytes) return nullptr;
   if (file.Read(bytes.get(), length) != length) return nullptr;
-  return ReadPictureBytes(bytes.get(), length, format, verdict);
+  return ReadPictureBytes(bytes.get(), length, format, verdict, declared);
 }

@@ -3,6 +3,7 @@
 // first bytes, read into the packed DIB the document takes.
 #include "platform/classlib/CFile.h"
 #include "platform/common/Win32Base.h"
+#include "vellor/raster/DeclaredSize.h"
 #include "vellor/raster/DecodedPicture.h"
 #include "vellor/raster/PictureFormat.h"
 
@@ -11,10 +12,12 @@
 PictureFormat SniffPictureFile(CFile& file);
 
 // Reads the whole open file (at its start) and decodes it into a new packed DIB (see
-// PictureToDib). Null, with the verdict saying why, when the picture is too large, cannot be
-// decoded or memory runs out. Errors of the file pass on as CFileException.
-HGLOBAL ReadPictureFile(CFile& file, PictureFormat format, DecodeVerdict& verdict);
+// PictureToDib). Null, with the verdict saying why, when the picture is too large, needs too
+// much memory, cannot be decoded or memory runs out; `declared`, when given, receives the size
+// the header declares (zero when it has none). Errors of the file pass on as CFileException.
+HGLOBAL ReadPictureFile(CFile& file, PictureFormat format, DecodeVerdict& verdict,
+                        DeclaredSize* declared = nullptr);
 
 // The same over bytes already in memory.
 HGLOBAL ReadPictureBytes(const BYTE* data, size_t size, PictureFormat format,
-                         DecodeVerdict& verdict);
+                         DecodeVerdict& verdict, DeclaredSize* declared = nullptr);

@@ -30,8 +30,9 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 // Ancillary chunks (profiles, compressed text) may not inflate beyond this.
 constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
 
-// Every chunk up to IEND lies inside the file. The library allocates a chunk's declared
-// length before it reads it, so a length beyond the file's end is refused here.
+// Every chunk up to IEND, or up to the file's end when IEND is missing, lies inside the file.
+// The library allocates a chunk's declared length before it reads it, so a length beyond the
+// file's end is refused here.
 bool ChunksFitInFile(const BYTE* data, size_t size) {
   size_t at = 8;
   while (at + 12 <= size) {
@@ -43,7 +44,14 @@ bool ChunksFitInFile(const BYTE* data, size_t size) {
       return true;
     at += 12 + static_cast<size_t>(length);
   }
-  return false;
+  return true;
+}
+
+// What follows the last row (text, time, the end chunk) adds nothing to the pixels: a file
+// without its end chunk, or with damage after its image data, still gives its picture.
+void ReadEnd(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png))) return;
+  png_read_end(png, info);
 }
 
 struct PngHeader {
@@ -70,7 +78,6 @@ bool ReadHeader(png_structp png, png_infop info, PngHeader& header) {
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  if (header.interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
   png_read_update_info(png, info);
   return png_get_rowbytes(png, info) == static_cast<size_t>(header.width) * 4;
 }
@@ -90,26 +97,36 @@ void CompositeRow(const png_byte* rgba, uint32_t width, uint8_t* rgb) {
   }
 }
 
-// Rows one at a time into `row`; an interlaced picture goes through `whole` (all rows).
-bool ReadRows(png_structp png, png_infop info, DecodedPicture& picture, png_bytep row,
-              png_bytep whole) {
+// Rows one at a time through `row`, each pixel laid over white into its place. An interlaced
+// picture comes as the seven passes' smaller pictures, whose pixels are spread here, so that
+// it needs no more room than any other.
+bool ReadRows(png_structp png, DecodedPicture& picture, png_bytep row, bool interlaced) {
   if (setjmp(png_jmpbuf(png))) return false;
-  const size_t rowBytes = static_cast<size_t>(picture.width) * 4;
-  if (whole) {
-    const int passes = png_set_interlace_handling(png);
-    for (int pass = 0; pass < passes; ++pass) {
-      for (uint32_t y = 0; y < picture.height; ++y)
-        png_read_row(png, whole + y * rowBytes, nullptr);
-    }
-    for (uint32_t y = 0; y < picture.height; ++y)
-      CompositeRow(whole + y * rowBytes, picture.width, picture.Row(y));
-  } else {
+  // The check of the compressed pixels, made once they are all read, must stop the picture.
+  png_set_benign_errors(png, 0);
+  if (!interlaced) {
     for (uint32_t y = 0; y < picture.height; ++y) {
       png_read_row(png, row, nullptr);
       CompositeRow(row, picture.width, picture.Row(y));
     }
+  } else {
+    for (int pass = 0; pass < 7; ++pass) {
+      const png_uint_32 columns = PNG_PASS_COLS(picture.width, pass);
+      const png_uint_32 rows = PNG_PASS_ROWS(picture.height, pass);
+      if (columns == 0 || rows == 0) continue;  // the library skips an empty pass
+      const png_uint_32 firstRow = PNG_PASS_START_ROW(pass);
+      const png_uint_32 firstColumn = PNG_PASS_START_COL(pass);
+      const int rowShift = PNG_PASS_ROW_SHIFT(pass);
+      const int columnShift = PNG_PASS_COL_SHIFT(pass);
+      for (png_uint_32 r = 0; r < rows; ++r) {
+        png_read_row(png, row, nullptr);
+        uint8_t* out = picture.Row(firstRow + (r << rowShift));
+        const png_byte* rgba = row;
+        for (png_uint_32 c = 0; c < columns; ++c, rgba += 4)
+          CompositeRow(rgba, 1, out + 3 * static_cast<size_t>(firstColumn + (c << columnShift)));
+      }
+    }
   }
-  png_read_end(png, info);
   return true;
 }
 
@@ -129,6 +146,9 @@ DecodeVerdict DecodePng(const BYTE* data, size_t size, DecodedPicture& picture) 
 
   PngInput input{data, size, 0};
   png_set_read_fn(png, &input, ReadFromMemory);
+  // A wrong chunk checksum does not stop the picture: the compressed pixels carry a check of
+  // their own, which still fails on damaged data, and the system's decoder reads such files.
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
   png_set_chunk_malloc_max(png, kMaxChunkBytes);
   png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
   PngHeader header{};
@@ -140,13 +160,10 @@ DecodeVerdict DecodePng(const BYTE* data, size_t size, DecodedPicture& picture) 
   if (!picture.Allocate(header.width, header.height)) return DecodeVerdict::kFailed;
 
   const size_t rowBytes = static_cast<size_t>(header.width) * 4;
-  std::unique_ptr<png_byte[]> row;
-  std::unique_ptr<png_byte[]> whole;
-  if (header.interlace != PNG_INTERLACE_NONE)
-    whole.reset(new (std::nothrow) png_byte[rowBytes * header.height]);
-  else
-    row.reset(new (std::nothrow) png_byte[rowBytes]);
-  if (!row && !whole) return DecodeVerdict::kFailed;
-  if (!ReadRows(png, info, picture, row.get(), whole.get())) return DecodeVerdict::kFailed;
+  std::unique_ptr<png_byte[]> row(new (std::nothrow) png_byte[rowBytes]);
+  if (!row) return DecodeVerdict::kFailed;
+  if (!ReadRows(png, picture, row.get(), header.interlace != PNG_INTERLACE_NONE))
+    return DecodeVerdict::kFailed;
+  ReadEnd(png, info);
   return DecodeVerdict::kDecoded;
 }

@@ -3,8 +3,6 @@
 #include <tiffio.h>
 
 #include <cstring>
-#include <memory>
-#include <new>
 
 #include "vellor/raster/HostDecoders.h"
 
@@ -39,7 +37,14 @@ toff_t SeekInMemory(thandle_t handle, toff_t offset, int whence) {
 
 int CloseNothing(thandle_t) { return 0; }
 toff_t SizeOfMemory(thandle_t handle) { return static_cast<TiffInput*>(handle)->size; }
-int MapNothing(thandle_t, void**, toff_t*) { return 0; }
+// The bytes are in memory already: the library reads them in place. Unmapped, it refuses
+// the byte counts of tiles.
+int MapMemory(thandle_t handle, void** base, toff_t* size) {
+  auto* input = static_cast<TiffInput*>(handle);
+  *base = const_cast<BYTE*>(input->data);
+  *size = input->size;
+  return 1;
+}
 void UnmapNothing(thandle_t, void*, toff_t) {}
 int Quietly(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
@@ -55,8 +60,8 @@ DecodeVerdict DecodeTiff(const BYTE* data, size_t size, DecodedPicture& picture)
   TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxSingleAllocation);
   TIFFOpenOptionsSetErrorHandlerExtR(options, Quietly, nullptr);
   TIFFOpenOptionsSetWarningHandlerExtR(options, Quietly, nullptr);
-  TIFF* tiff = TIFFClientOpenExt("picture", "rm", &input, ReadFromMemory, RefuseWrite, SeekInMemory,
-                                 CloseNothing, SizeOfMemory, MapNothing, UnmapNothing, options);
+  TIFF* tiff = TIFFClientOpenExt("picture", "r", &input, ReadFromMemory, RefuseWrite, SeekInMemory,
+                                 CloseNothing, SizeOfMemory, MapMemory, UnmapNothing, options);
   TIFFOpenOptionsFree(options);
   if (!tiff) return DecodeVerdict::kFailed;
   struct Release {
@@ -78,21 +83,23 @@ DecodeVerdict DecodeTiff(const BYTE* data, size_t size, DecodedPicture& picture)
   char message[1024];
   if (!TIFFRGBAImageOK(tiff, message)) return DecodeVerdict::kFailed;
 
-  const uint64_t pixels = static_cast<uint64_t>(width) * height;
-  if (pixels > SIZE_MAX / 8) return DecodeVerdict::kFailed;
-  std::unique_ptr<uint32_t[]> rgba(new (std::nothrow) uint32_t[static_cast<size_t>(pixels)]);
-  if (!rgba || !picture.Allocate(width, height)) return DecodeVerdict::kFailed;
-  if (!TIFFReadRGBAImageOriented(tiff, width, height, rgba.get(), ORIENTATION_TOPLEFT, 1))
+  // The reader's 8-bit RGBA fills the picture's own memory and is packed to three bytes a
+  // pixel in place, so that no second copy of the picture is ever held.
+  if (!picture.AllocateFourBytesAPixel(width, height)) return DecodeVerdict::kFailed;
+  auto* rgba = reinterpret_cast<uint32_t*>(picture.rgb.get());
+  if (!TIFFReadRGBAImageOriented(tiff, width, height, rgba, ORIENTATION_TOPLEFT, 1))
     return DecodeVerdict::kFailed;
   // The reader gives alpha premultiplied: over white a channel gains what the alpha leaves.
-  const uint32_t* in = rgba.get();
+  // Each pixel's three bytes land at or before its four, which are read first.
+  const uint64_t pixels = static_cast<uint64_t>(width) * height;
   uint8_t* out = picture.rgb.get();
-  for (uint64_t i = 0; i < pixels; ++i, ++in, out += 3) {
-    const uint32_t pixel = *in;
+  for (uint64_t i = 0; i < pixels; ++i, out += 3) {
+    const uint32_t pixel = rgba[i];
     const uint32_t clear = 255 - TIFFGetA(pixel);
     out[0] = static_cast<uint8_t>(TIFFGetR(pixel) + clear > 255 ? 255 : TIFFGetR(pixel) + clear);
     out[1] = static_cast<uint8_t>(TIFFGetG(pixel) + clear > 255 ? 255 : TIFFGetG(pixel) + clear);
     out[2] = static_cast<uint8_t>(TIFFGetB(pixel) + clear > 255 ? 255 : TIFFGetB(pixel) + clear);
   }
+  picture.ShrinkToThreeBytesAPixel();
   return DecodeVerdict::kDecoded;
 }

@@ -22,6 +22,9 @@ const ProgramString kProgramStrings[] = {
      "work correctly, and performance may be sluggish.  I suggest you try scanning at lower "
      "resolution."},
     {IDS_APP_NAME, "Vellor"},
+    {IDS_PICTURE_NEEDS_TOO_MUCH_MEMORY,
+     "This picture is %u x %u pixels: loading it would take %u MB of memory, more than the "
+     "2048 MB Vellor can use for a picture."},
 };
 
 const size_t kProgramStringCount = sizeof(kProgramStrings) / sizeof(kProgramStrings[0]);

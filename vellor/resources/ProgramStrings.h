@@ -17,6 +17,8 @@
 #define IDS_GRID_MISSING 12
 #define IDS_BITMAP_TOO_BIG 14
 #define IDS_APP_NAME 57344
+// A picture whose decoding would take more memory than allowed: its width, height and megabytes.
+#define IDS_PICTURE_NEEDS_TOO_MUCH_MEMORY 2100
 
 struct ProgramString {
   UINT id;

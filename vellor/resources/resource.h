@@ -13,6 +13,7 @@
 #define ID_MODE_AUTOLINE 32772
 #define ID_MODE_MANUAL 32773
 #define ID_MODE_CURVE_COLOUR 32786
+#define ID_MODE_PRECISE_TRACE 32790
 
 // Edit, Copy Table (the frame handles it).
 #define ID_EDIT_COPY_TABLE 32793

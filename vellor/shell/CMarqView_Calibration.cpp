@@ -86,6 +86,7 @@ void CMarqView::DrawMarkAtOnce(void (CMarqView::*drawMark)(CDC*)) {
 void CMarqView::TakeCalibrationClick(POINT pixel) {
   CMarqDoc* document = GetDocument();
   AxisCalibration& calibration = document->m_calibration;
+  if (!m_originSet || !m_xLimitSet || !m_yLimitSet) document->SnapCalibrationClick(pixel);
   // Each step's flag is set before its dialog runs.
   if (!m_originSet) {
     m_originSet = TRUE;

@@ -15,8 +15,18 @@ void SaveInkRuleSetting(CWinApp& app, InkRule rule) {
 }
 
 void ApplyStoredInkRule(const CWinApp& app, CFrameWnd* frame) {
-  if (auto* doc = frame ? dynamic_cast<CMarqDoc*>(frame->GetActiveDocument()) : nullptr)
+  if (auto* doc = frame ? dynamic_cast<CMarqDoc*>(frame->GetActiveDocument()) : nullptr) {
     doc->SetInkRule(LoadInkRuleSetting(app));
+    doc->SetPreciseTracing(LoadPreciseTracingSetting(app));
+  }
+}
+
+BOOL LoadPreciseTracingSetting(const CWinApp& app) {
+  return app.GetProfileString(kInkRuleSection, kPreciseTracingEntry, "0") == "1";
+}
+
+void SavePreciseTracingSetting(CWinApp& app, BOOL on) {
+  app.WriteProfileString(kInkRuleSection, kPreciseTracingEntry, on ? "1" : "0");
 }
 
 void CMainFrame::OnFollowCurveColour() {
@@ -32,4 +42,17 @@ void CMainFrame::OnUpdateFollowCurveColour(CCmdUI* pCmdUI) {
   auto* doc = dynamic_cast<CMarqDoc*>(GetActiveDocument());
   pCmdUI->Enable(doc != nullptr);
   pCmdUI->SetCheck(doc && doc->GetInkRule() == InkRule::kCurveColour);
+}
+
+void CMainFrame::OnPreciseTracing() {
+  auto* doc = dynamic_cast<CMarqDoc*>(GetActiveDocument());
+  if (!doc) return;
+  doc->SetPreciseTracing(!doc->IsPreciseTracing());
+  SavePreciseTracingSetting(*AfxGetApp(), doc->IsPreciseTracing());
+}
+
+void CMainFrame::OnUpdatePreciseTracing(CCmdUI* pCmdUI) {
+  auto* doc = dynamic_cast<CMarqDoc*>(GetActiveDocument());
+  pCmdUI->Enable(doc != nullptr);
+  pCmdUI->SetCheck(doc && doc->IsPreciseTracing());
 }

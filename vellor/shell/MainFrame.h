@@ -39,6 +39,9 @@ class CMainFrame : public CFrameWnd {
   // Mode, Follow Curve Colour: the ink rule of the assisted modes, kept in the settings store.
   void OnFollowCurveColour();
   void OnUpdateFollowCurveColour(CCmdUI* pCmdUI);
+  // Mode, Precise Tracing: the second tracer and sub-pixel snaps, kept beside the ink rule.
+  void OnPreciseTracing();
+  void OnUpdatePreciseTracing(CCmdUI* pCmdUI);
   // Edit, Copy Table: the table of Export Table's kept choices, tab-separated, as CF_TEXT.
   void OnEditCopyTable();
   void OnUpdateEditCopyTable(CCmdUI* pCmdUI);

@@ -1,6 +1,7 @@
 // Snapping a point to the centre of the ink within 15 pixels of it.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "tests/host/analysis/AnalysisFixture.h"
@@ -74,6 +75,38 @@ TEST(CentroidTest, AnyOtherIndexIsInkAndUncoveredPixelsAreNotErased) {
   ASSERT_TRUE(small.Allocate(10, 10, TRUE));
   p = POINT{20, 20};
   EXPECT_EQ(SnapToCentroid(map.get(), small, p), 2);
+}
+
+// Snaps on a speckled picture with marks set, cleared and set again, against a count taken
+// cell by cell: the rows the snap skips must hold no erased ink.
+TEST(CentroidTest, ErasedCellsCountAsPaperHoweverTheyWereSet) {
+  std::mt19937 random(7);
+  auto map = BlankMap(120, 90, 4);
+  for (LONG y = 0; y < 90; ++y)
+    for (LONG x = 0; x < 120; ++x)
+      if (random() % 5 == 0) map->Row(y)[x] = 9;
+  CMaskMap mask;
+  ASSERT_TRUE(mask.Allocate(90, 120, TRUE));
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 0; k < 300; ++k) {
+      const LONG x = static_cast<LONG>(random() % 120), y = static_cast<LONG>(random() % 90);
+      if (k % 3 == 0)
+        mask.ElementAt(x, y) = 1;
+      else
+        mask.SetAt(x, y, static_cast<BYTE>(k % 3 == 1));
+    }
+    for (int k = 0; k < 200; ++k) {
+      const POINT start{static_cast<LONG>(random() % 120), static_cast<LONG>(random() % 90)};
+      int32_t expected = 0;
+      for (LONG y = start.y - kCentroidReach; y <= start.y + kCentroidReach; ++y)
+        for (LONG x = start.x - kCentroidReach; x <= start.x + kCentroidReach; ++x)
+          if (x >= 0 && y >= 0 && x < 120 && y < 90 && map->Cell(x, y) == 9 && !mask.IsMasked(x, y))
+            ++expected;
+      POINT p = start;
+      ASSERT_EQ(SnapToCentroid(map.get(), mask, p), expected) << start.x << "," << start.y;
+    }
+    if (round == 1) mask.Clear();
+  }
 }
 
 }  // namespace

@@ -116,4 +116,35 @@ TEST(MaskEnumerationTest, LimitedToThePictureAndTheMask) {
   EXPECT_TRUE(Enumerate(mask, 0, 4).empty());
 }
 
+// The analysis skips the rows whose window holds no erased cell, so a row with an erased cell
+// in the window must always be handed over, whichever way the cell was set.
+TEST(MaskMapTest, ErasedRowIsHandedOverWheneverTheWindowMayHoldAnErasedCell) {
+  CMaskMap mask;
+  ASSERT_TRUE(mask.Allocate(4, 40, TRUE));
+  EXPECT_EQ(mask.ErasedRowOrNull(1, 0, 39), nullptr);
+  mask.SetAt(10, 1, 1);
+  mask.ElementAt(30, 2) = 1;
+  mask.SetAt(20, 3, 0);  // clearing a clean cell erases nothing
+  const struct {
+    LONG row, left, right;
+    bool handed;
+  } cases[] = {
+      {1, 0, 9, false},  {1, 0, 10, true},   {1, 10, 10, true}, {1, 11, 39, false},
+      {2, 5, 29, false}, {2, 30, 60, true},  {3, 0, 39, false}, {0, 0, 39, false},
+      {4, 0, 39, false}, {-1, 0, 39, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mask.ErasedRowOrNull(c.row, c.left, c.right) != nullptr, c.handed)
+        << c.row << ": " << c.left << "-" << c.right;
+  }
+  EXPECT_EQ(mask.ErasedRowOrNull(1, 0, 10), mask.RowOrNull(1));
+
+  mask.Clear();
+  EXPECT_EQ(mask.ErasedRowOrNull(1, 0, 39), nullptr);
+  // Cells left as they come may hold anything.
+  ASSERT_TRUE(mask.Allocate(2, 8, FALSE));
+  EXPECT_NE(mask.ErasedRowOrNull(1, 7, 7), nullptr);
+  EXPECT_NE(mask.ErasedRowOrNull(0, 0, 0), nullptr);
+}
+
 }  // namespace

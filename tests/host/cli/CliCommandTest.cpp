@@ -42,6 +42,14 @@ TEST(CliCommand, ArgumentsSplitIntoCommandsByTheirOwnCounts) {
   EXPECT_EQ(commands[9].kind, CliCommand::kPoints);
 }
 
+TEST(CliCommand, TraceChoosesThePreciseOrTheClassicTracer) {
+  const std::vector<CliCommand> commands = Parsed({"trace", "precise", "trace", "classic"});
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, CliCommand::kTrace);
+  EXPECT_TRUE(commands[0].precise);
+  EXPECT_FALSE(commands[1].precise);
+}
+
 TEST(CliCommand, EditDataCommandsTakeRowsCellsAndValues) {
   const std::vector<CliCommand> commands =
       Parsed({"delete-rows", "3,0,3", "set-value", "1,12", "-2.5e3", "clear-set", "copy"});
@@ -121,6 +129,8 @@ TEST(CliCommand, MalformedCommandsAreRefusedWithTheirWords) {
       {{"auto-x", "nan"}, "auto-x nan: the X value must be a number"},
       {{"log", "z", "on"}, "log z on: the axis must be x or y"},
       {{"mode", "fast"}, "mode fast: the mode must be manual, centroid or autoline"},
+      {{"trace", "Precise"}, "trace Precise: the tracing must be precise or classic"},
+      {{"trace"}, "trace: too few arguments"},
       {{"set", "0"}, "set 0: the set number must be 1 or more"},
       {{"region", "1", "2", "3", "4", "yes"},
        "region 1 2 3 4 yes: say region MINX MAXX MINY MAXY on, or region off"},

@@ -17,11 +17,12 @@ Bytes FirstHalf(const Bytes& bytes) {
 }
 
 // A little-endian TIFF of one grey row `width` pixels wide, with its one strip of one byte.
-Bytes TiffOfWidth(uint32_t width) {
+// An uncompressed grey TIFF of that size whose one strip holds `stripBytes` zeros.
+Bytes TiffOfSize(uint32_t width, uint32_t height, uint32_t stripBytes) {
   Bytes tiff = {'I', 'I', 42, 0, 8, 0, 0, 0};
   const uint16_t entries[][2] = {{256, 4}, {257, 4}, {258, 3}, {259, 3}, {262, 3},
                                  {273, 4}, {277, 3}, {278, 4}, {279, 4}};
-  const uint32_t values[] = {width, 1, 8, 1, 1, 8 + 2 + 9 * 12 + 4, 1, 1, 1};
+  const uint32_t values[] = {width, height, 8, 1, 1, 8 + 2 + 9 * 12 + 4, 1, height, stripBytes};
   tiff.push_back(9);
   tiff.push_back(0);
   for (size_t i = 0; i < 9; ++i) {
@@ -30,7 +31,14 @@ Bytes TiffOfWidth(uint32_t width) {
     tiff.insert(tiff.end(), {1, 0, 0, 0});
     for (int b = 0; b < 4; ++b) tiff.push_back(static_cast<uint8_t>(values[i] >> (8 * b)));
   }
-  tiff.insert(tiff.end(), {0, 0, 0, 0, 0x80});
+  tiff.insert(tiff.end(), {0, 0, 0, 0});
+  tiff.resize(tiff.size() + stripBytes, 0);
+  return tiff;
+}
+
+Bytes TiffOfWidth(uint32_t width) {
+  Bytes tiff = TiffOfSize(width, 1, 1);
+  tiff.back() = 0x80;
   return tiff;
 }
 
@@ -131,6 +139,24 @@ TEST_F(PictureTest, FailedLoadsSayWhyInTheirOrder) {
        TiffOfWidth(0x80000000u),
        {"DIB is too large", "Couldn't load DIB"},
        false},
+      // The header alone decides: nothing of its size is allocated.
+      {"TIFF of 23200 x 23200, more memory than a picture may take",
+       "big.tif",
+       TiffOfSize(23200, 23200, 9000),
+       {"This picture is 23200 x 23200 pixels: loading it would take 2054 MB of memory, more "
+        "than the 2048 MB Vellor can use for a picture.",
+        "Couldn't load DIB"},
+       false},
+      {"BM and zeros, a picture of no pixels",
+       "zeros.bmp",
+       [] {
+         Bytes b(62, 0);
+         b[0] = 'B';
+         b[1] = 'M';
+         return b;
+       }(),
+       {"Couldn't load DIB"},
+       false},
       {"unreadable PCX",
        "plot.PCX.bmp",
        Bytes(200, 0x0A),
@@ -177,6 +203,23 @@ TEST_F(PictureTest, OnlyRegularFilesArePictures) {
     EXPECT_TRUE(doc.HasPicture());
     EXPECT_TRUE(view.updates.empty());
   }
+}
+
+// A device is there but cannot be read: when nothing of its name lies beside the session, the
+// message is about the device, not about the file that was looked for in its place.
+TEST_F(PictureTest, ADeviceIsDeniedAccessEvenWhenTheMovedPictureSearchFindsNothing) {
+  g_sessionPath = PathOf("s.vlr").c_str();
+  TestUserInterface::Instance().Reset();
+  CMarqDoc doc;
+  EXPECT_FALSE(doc.OpenBitmap("/dev/zero"));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Access to /dev/zero was denied."}));
+
+  // A picture of that name beside the session is still found.
+  TestUserInterface::Instance().Reset();
+  WriteFileBytes(PathOf("zero"), BmpFile(MakeDib8(3, 2)));
+  EXPECT_TRUE(doc.OpenBitmap("/dev/zero"));
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(doc.m_bitmapWidth, 3);
 }
 
 TEST_F(PictureTest, PictureMessagesHaveNoOwnerAndTheInformationIcon) {

@@ -182,6 +182,23 @@ TEST_F(SessionFileTest, MissingFileIsReportedByNameAndTheDocumentStays) {
   EXPECT_EQ(Doc().GetCurrentSet()->GetSize(), 1);
 }
 
+// A FIFO would block the open for ever and a device would read as an empty session: both are
+// denied, and the session in the window stays as it was.
+TEST_F(SessionFileTest, OnlyRegularFilesAreSessions) {
+  const std::string fifo = PathOf("fifo.vlr");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), PathOf("")}) {
+    SCOPED_TRACE(path);
+    TestUserInterface::Instance().Reset();
+    CMarqDoc& doc = NewDocument();
+    doc.GetCurrentSet()->Add(DataPoint{1, 1, 1.0, 1.0});
+    doc.SetModifiedFlag(FALSE);
+    EXPECT_EQ(m_template.OpenDocumentFile(path.c_str()), nullptr);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Access to " + path + " was denied."}));
+    EXPECT_EQ(Doc().GetCurrentSet()->GetSize(), 1);
+  }
+}
+
 // Every prefix of a real session is refused, each in its own way, and leaves a usable document.
 TEST_F(SessionFileTest, FileCutShortAnywhereIsRefusedAndTheDocumentStaysValid) {
   CMarqDoc& doc = NewDocument();

@@ -48,6 +48,11 @@ TEST(DibSizeCheckTest, RefusesSizesAbove0x7FFFFFFFAndBlocksShortOfTheirPicture) 
       {"40-byte header in 39 bytes", Truncated(InfoHeader(3, 2, 8), 39), V::kIncomplete},
       {"core header in 11 bytes", Truncated(CoreHeader(3, 2, 8), 11), V::kIncomplete},
       {"3 bytes", Bytes{40, 0, 0}, V::kIncomplete},
+      // A file of "BM" and zeros: a core header of no pixels.
+      {"all zeros", Bytes(60, 0), V::kIncomplete},
+      {"0 x 2", Picture(InfoHeader(0, 2, 24), 0, 4, 24), V::kIncomplete},
+      {"3 x 0", Picture(InfoHeader(3, 0, 24), 0, 4, 24), V::kIncomplete},
+      {"core 3 x 0", Picture(CoreHeader(3, 0, 4), 16, 3, 8), V::kIncomplete},
   };
   for (const auto& c : cases) {
     OwnedGlobal dib(c.dib);

@@ -57,11 +57,17 @@ struct Exact {
 
 TEST(PictureFormatsTest, LosslessPicturesKeepExactlyTheirColours) {
   const Exact cases[] = {
-      {"palette.png", "colors.ppm", nullptr, 19}, {"grey.png", "greys.ppm", nullptr, 256},
-      {"rgb16.png", "small.ppm", nullptr, 7},     {"rgba.png", "small.ppm", "alpha.ppm", 0},
-      {"colors.gif", "colors.ppm", nullptr, 19},  {"lzw.tif", "colors.ppm", nullptr, 19},
-      {"plain.tif", "colors.ppm", nullptr, 19},   {"frames.gif", "colors.ppm", nullptr, 19},
+      {"palette.png", "colors.ppm", nullptr, 19},
+      {"grey.png", "greys.ppm", nullptr, 256},
+      {"rgb16.png", "small.ppm", nullptr, 7},
+      {"rgba.png", "small.ppm", "alpha.ppm", 0},
+      {"colors.gif", "colors.ppm", nullptr, 19},
+      {"lzw.tif", "colors.ppm", nullptr, 19},
+      {"plain.tif", "colors.ppm", nullptr, 19},
+      {"frames.gif", "colors.ppm", nullptr, 19},
       {"pages.tif", "colors.ppm", nullptr, 19},
+      {"interlaced.png", "greys.ppm", nullptr, 256},
+      {"interlaced-rgba.png", "small.ppm", "alpha.ppm", 0},
   };
   for (const Exact& c : cases) {
     const bool inRaster = std::string(c.source) != "greys.ppm";
@@ -171,6 +177,35 @@ TEST(PictureFormatsTest, CutShortBombsAndGiantSidesDoNotLoad) {
        DecodeVerdict::kFailed},
   };
   for (const Case& c : cases) EXPECT_EQ(Load(c.file, packed), c.verdict) << c.name;
+}
+
+// Decoding and reduction hold four bytes a pixel: past 2^31 bytes a picture is refused on its
+// header, in every build and before anything of its size is allocated.
+TEST(PictureFormatsTest, PicturesNeedingMoreThan2GiBAreRefusedOnTheirHeader) {
+  const struct {
+    uint32_t side;
+    DecodeVerdict verdict;
+  } sides[] = {
+      {23170, DecodeVerdict::kDecoded},
+      {23171, DecodeVerdict::kNeedsTooMuchMemory},
+      {46340, DecodeVerdict::kNeedsTooMuchMemory},
+  };
+  for (const auto& s : sides) {
+    for (const PictureFormat format :
+         {PictureFormat::kPng, PictureFormat::kJpeg, PictureFormat::kGif, PictureFormat::kTiff})
+      EXPECT_EQ(CheckDeclaredSize(format, s.side, s.side, 8, 64u << 20), s.verdict) << s.side;
+  }
+  // The other refusals keep their verdicts.
+  EXPECT_EQ(CheckDeclaredSize(PictureFormat::kPng, 0x80000000u, 1, 8, 100),
+            DecodeVerdict::kTooLarge);
+  EXPECT_EQ(CheckDeclaredSize(PictureFormat::kPng, 65536, 65536, 8, 64u << 20),
+            DecodeVerdict::kFailed);
+  EXPECT_EQ(CheckDeclaredSize(PictureFormat::kPng, 40000, 40000, 1, 100), DecodeVerdict::kFailed);
+
+  // 1.6 MB of a PNG whose IDAT could expand to its 23200 x 23200 pixels.
+  Packed packed;
+  EXPECT_EQ(Load(PngWith(23200, 23200, Bytes(1600000, 0)), packed),
+            DecodeVerdict::kNeedsTooMuchMemory);
 }
 
 uint32_t Crc(const Bytes& bytes, size_t from) {

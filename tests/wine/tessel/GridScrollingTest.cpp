@@ -2,9 +2,41 @@
 // sets up.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+
 #include "GridWindowTest.h"
 
 namespace {
+
+// The control as the screen shows it, its scroll bars included.
+Pixels ScreenPixels(HWND window) {
+  RECT box = {};
+  ::GetWindowRect(window, &box);
+  Pixels pixels;
+  pixels.width = box.right - box.left;
+  pixels.height = box.bottom - box.top;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = pixels.width;
+  info.bmiHeader.biHeight = -pixels.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, box.left, box.top, SRCCOPY);
+  ::GdiFlush();
+  const uint32_t* words = static_cast<const uint32_t*>(bits);
+  for (int i = 0; i < pixels.width * pixels.height; ++i) pixels.data.push_back(words[i] & 0xFFFFFF);
+  ::SelectObject(memory, previous);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  return pixels;
+}
 
 class GridScrollingTest : public GridWindowTest {
  protected:
@@ -138,6 +170,43 @@ TEST_F(GridScrollingTest, DraggingTheThumbOfAVeryHighTableGoesWhereItIsReleased)
   // The thumb stays where it was let go.
   ASSERT_TRUE(::GetScrollBarInfo(Control(), OBJID_VSCROLL, &bar));
   EXPECT_NEAR(bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2, to, 3);
+}
+
+// A script filling a shown grid: the bars appear, grow and go back to the top left put by put,
+// and the paints after the puts draw what a grid filled before it was shown draws.
+TEST_F(GridScrollingTest, AGridFilledWhileShownLooksAsOneFilledBeforeItWasShown) {
+  FillTable(3, 2, 60);
+  Activate();
+  container->Pump();
+  Izelctl* grid = container->Grid();
+  for (LONG r = 0; r < 25; ++r)
+    for (LONG c = 0; c < 3; ++c) ASSERT_EQ(grid->put_Value(c, r, 10.0 * r + c), S_OK);
+  Scroll(WM_VSCROLL, SB_PAGEDOWN);
+  ASSERT_NE(Position(SB_VERT), 0);
+  ASSERT_EQ(grid->put_colcount(8), S_OK);
+  Scroll(WM_HSCROLL, SB_PAGERIGHT);
+  ASSERT_NE(Position(SB_HORZ), 0);
+  for (LONG r = 0; r < 40; ++r)
+    for (LONG c = 0; c < 8; ++c) ASSERT_EQ(grid->put_Value(c, r, 10.0 * r + c), S_OK);
+  container->Pump();
+  ::UpdateWindow(Control());
+  const Pixels filledWhileShown = ScreenPixels(Control());
+  int low = -1, high = -1;
+  ::GetScrollRange(Control(), SB_VERT, &low, &high);
+  EXPECT_EQ(high, 40 * rowHeight);
+  EXPECT_EQ(Position(SB_VERT), 0);
+  EXPECT_EQ(Position(SB_HORZ), 0);
+  EXPECT_TRUE(BarShown(SB_VERT));
+  EXPECT_TRUE(BarShown(SB_HORZ));
+
+  container.reset();
+  container = std::make_unique<GridContainer>();
+  ASSERT_EQ(container->Create(), S_OK);
+  FillTable(8, 40, 60);
+  Activate();
+  container->Pump();
+  ::UpdateWindow(Control());
+  EXPECT_TRUE(ScreenPixels(Control()) == filledWhileShown);
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "vellor/analysis/InkField.h"
+
+#include <algorithm>
+#include <cmath>
+
+InkWeights WeighInk(const InkTable& ink, const CColorMap& map, const RGBQUAD* colors,
+                    int colorCount) {
+  InkWeights weights;
+  const bool paperKnown = colors && map.m_background < colorCount;
+  for (int index = 0; index < 256; ++index) {
+    if (!ink[static_cast<BYTE>(index)]) continue;
+    if (!paperKnown || index >= colorCount) {
+      weights.weight[index] = 1;
+      continue;
+    }
+    const RGBQUAD& c = colors[index];
+    const RGBQUAD& p = colors[map.m_background];
+    const double r = c.rgbRed - p.rgbRed, g = c.rgbGreen - p.rgbGreen, b = c.rgbBlue - p.rgbBlue;
+    weights.weight[index] = static_cast<float>(std::sqrt(r * r + g * g + b * b));
+  }
+  return weights;
+}
+
+void CInkField::SetLevel(double level) {
+  if (!(level > 0)) level = 1;
+  for (size_t i = 0; i < m_scaled.size(); ++i)
+    m_scaled[i] = static_cast<float>(std::min(1.0, m_weights.weight[i] / level));
+}
+
+double CInkField::At(int64_t x, int64_t y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  const LONG column = static_cast<LONG>(x);
+  const LONG row = static_cast<LONG>(y);
+  if (m_mask.IsMasked(column, row)) return 0;
+  return m_scaled[m_map.Cell(column, row)];
+}
+
+double CInkField::Between(double x, double y) const {
+  const double fx = std::floor(x), fy = std::floor(y);
+  const double ax = x - fx, ay = y - fy;
+  const auto x0 = static_cast<int64_t>(fx), y0 = static_cast<int64_t>(fy);
+  double a, b, c, d;
+  if (x0 >= 0 && y0 >= 0 && x0 + 1 < Width() && y0 + 1 < Height()) {
+    // Inside, the four cells without a bounds test each: the tracer's every sample.
+    const LONG column = static_cast<LONG>(x0), row = static_cast<LONG>(y0);
+    const BYTE* top = m_map.Row(row) + column;
+    const BYTE* bottom = m_map.Row(row + 1) + column;
+    a = m_scaled[top[0]];
+    b = m_scaled[top[1]];
+    c = m_scaled[bottom[0]];
+    d = m_scaled[bottom[1]];
+    const BYTE* erasedTop = m_mask.RowOrNull(row);
+    const BYTE* erasedBottom = m_mask.RowOrNull(row + 1);
+    if (static_cast<uint32_t>(column) + 1 < m_mask.m_colCount) {
+      if (erasedTop) {
+        if (erasedTop[column]) a = 0;
+        if (erasedTop[column + 1]) b = 0;
+      }
+      if (erasedBottom) {
+        if (erasedBottom[column]) c = 0;
+        if (erasedBottom[column + 1]) d = 0;
+      }
+    } else {
+      a = At(x0, y0);
+      b = At(x0 + 1, y0);
+      c = At(x0, y0 + 1);
+      d = At(x0 + 1, y0 + 1);
+    }
+  } else {
+    a = At(x0, y0);
+    b = At(x0 + 1, y0);
+    c = At(x0, y0 + 1);
+    d = At(x0 + 1, y0 + 1);
+  }
+  return (1 - ay) * ((1 - ax) * a + ax * b) + ay * ((1 - ax) * c + ax * d);
+}
+
+double CInkField::CoreLevelNear(LONG x, LONG y) const {
+  double level = 0;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      const int64_t px = static_cast<int64_t>(x) + dx, py = static_cast<int64_t>(y) + dy;
+      if (px < 0 || py < 0 || px >= Width() || py >= Height()) continue;
+      if (m_mask.IsMasked(static_cast<LONG>(px), static_cast<LONG>(py))) continue;
+      level = std::max<double>(
+          level, m_weights.weight[m_map.Cell(static_cast<LONG>(px), static_cast<LONG>(py))]);
+    }
+  return level;
+}

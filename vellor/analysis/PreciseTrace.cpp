@@ -1,0 +1,260 @@
+#include "vellor/analysis/PreciseTrace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+#include "vellor/analysis/CrossSection.h"
+#include "vellor/analysis/PreciseStart.h"
+
+namespace {
+
+constexpr double kStep = 2;
+constexpr double kPi = 3.14159265358979323846;
+// A heading that changes more than this in one step has jumped onto other ink.
+constexpr double kMaxTurn = 0.8;
+// Ink this much wider than the curve's own has another line merged with it.
+constexpr double kMergedWidth = 1.2;
+// Ink this much narrower and aside is another, thinner line (the frame a curve runs into).
+constexpr double kThinWidth = 0.7;
+// A dash's end stays where the curve goes; a thinner line pulls the centre aside.
+constexpr double kThinShift = 0.4;
+// Other ink nearer than this to the curve's own is a crossing coming or going.
+constexpr double kClearance = 2.5;
+// How far beyond a landing after a bridge the ink's way is checked, and how far it may turn.
+constexpr double kLandingCheck = 2;
+constexpr double kLandingTurn = 0.2;
+// The longer a bridge through a crossing, the less sure its prediction.
+constexpr double kLandingTurnPerPixel = 0.006;
+constexpr double kMaxLandingTurn = 0.3;
+constexpr double kLandingWidth = 0.35;
+constexpr double kBridgeStraightening = 0.95;
+// How far back along the walk the heading and the turn rate are measured, in pixels.
+constexpr double kTurnBase = 10;
+constexpr double kHeadingBase = 6;
+
+double Wrap(double angle) {
+  while (angle > kPi) angle -= 2 * kPi;
+  while (angle < -kPi) angle += 2 * kPi;
+  return angle;
+}
+
+double Distance(SubPixel a, SubPixel b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Pixels already walked, with the walk and the distance along it at which they were reached.
+class CWalkedPixels {
+ public:
+  void Mark(SubPixel from, SubPixel to, int walk, double arc) {
+    const double length = Distance(from, to);
+    const int samples = static_cast<int>(std::ceil(length / 0.5));
+    for (int i = 0; i <= samples; ++i) {
+      const double t = samples ? static_cast<double>(i) / samples : 1;
+      const auto key =
+          Key(std::lround(from.x + (to.x - from.x) * t), std::lround(from.y + (to.y - from.y) * t));
+      m_marks.emplace(key, Mark_{walk, arc - length * (1 - t)});
+    }
+  }
+  // TRUE when a pixel within `radius` of p was reached by the other walk farther than
+  // `otherGuard` from the start, or by this walk more than `selfGuard` before `arc`.
+  bool Revisits(SubPixel p, int radius, int walk, double arc, double otherGuard,
+                double selfGuard) const {
+    const int64_t cx = std::lround(p.x), cy = std::lround(p.y);
+    for (int64_t y = cy - radius; y <= cy + radius; ++y)
+      for (int64_t x = cx - radius; x <= cx + radius; ++x) {
+        const auto found = m_marks.find(Key(x, y));
+        if (found == m_marks.end()) continue;
+        const Mark_& mark = found->second;
+        if (mark.walk != walk ? mark.arc > otherGuard : mark.arc < arc - selfGuard) return true;
+      }
+    return false;
+  }
+
+ private:
+  struct Mark_ {
+    int walk;
+    double arc;
+  };
+  static uint64_t Key(int64_t x, int64_t y) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+  }
+  std::unordered_map<uint64_t, Mark_> m_marks{4096};
+};
+
+struct Walked {
+  SubPixel at;
+  double arc;
+  double heading = 0;
+};
+
+// One walk from the start along `heading`; the centres it measured, nearest the start first.
+std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, double heading,
+                         int walk, CWalkedPixels& walked) {
+  std::vector<Walked> path{{start.centre, 0, heading}};
+  double width = start.width;
+  double turn = 0;  // radians per pixel
+  double arc = 0;
+  double sinceInk = 0;    // along the prediction, since the last measured centre
+  double sinceFound = 0;  // the same, counting only stretches with no ink at all
+  SubPixel at = start.centre;
+  // Every pixel can be passed only so often: a bound that no real curve reaches.
+  const double longest = 16.0 * (static_cast<double>(field.Width()) + field.Height());
+  const double otherGuard = 3 * width + 2 * kStep + 2;
+  const double selfGuard = 12 + 2 * width;
+  while (arc + sinceInk < longest) {
+    const double predicted = heading + turn * kStep;
+    const double dx = std::cos(predicted), dy = std::sin(predicted);
+    const SubPixel p{at.x + dx * kStep, at.y + dy * kStep};
+    if (!field.Inside(p.x, p.y)) break;
+    const double reach = std::max(6.0, width + 4) + 0.25 * sinceInk;
+    const std::vector<InkRun> runs = CrossSection(field, p, dx, dy, reach);
+    const InkRun* best = nullptr;
+    bool inkHere = false;
+    // After a bridge the ink must lie where the curve was heading, and be as wide as the curve.
+    // Across paper the prediction is surer than through a crossing's merged ink.
+    const double allowed =
+        (sinceFound > 0 ? 0.5 + 0.05 * sinceInk : 1.5 + 0.15 * sinceInk) + 0.5 * width;
+    for (const InkRun& run : runs) {
+      inkHere = inkHere || std::fabs(run.offset) <= run.width / 2 + 2;
+      if (run.atEnd || std::fabs(run.offset) > allowed) continue;
+      if (sinceInk > 0 && std::fabs(run.width - width) > kLandingWidth * width) continue;
+      if (!best || std::fabs(run.offset) < std::fabs(best->offset)) best = &run;
+    }
+    // Other ink beside the curve's own, or ink merged with it, is a crossing coming or going:
+    // the walk goes on as predicted until the curve stands alone again.
+    bool disturbed =
+        !best || best->width > kMergedWidth * width + 0.3 ||
+        (sinceInk == 0 && best->width < kThinWidth * width && std::fabs(best->offset) > kThinShift);
+    for (const InkRun& run : runs)
+      if (best && &run != best &&
+          (run.high >= best->low - kClearance && run.low <= best->high + kClearance))
+        disturbed = true;
+    SubPixel centre{};
+    double newHeading = heading;
+    if (!disturbed) {
+      centre = SubPixel{p.x - dy * best->offset, p.y + dx * best->offset};
+      // The heading over the last few pixels walked.
+      size_t back = path.size() - 1;
+      while (back > 0 && arc - path[back].arc < kHeadingBase) --back;
+      const SubPixel base = path[back].at;
+      if (Distance(base, centre) > 1) newHeading = std::atan2(centre.y - base.y, centre.x - base.x);
+      if (std::fabs(Wrap(newHeading - heading)) > kMaxTurn) disturbed = true;
+      // Ink found across a bridge must go on the way the curve was heading.
+      if (!disturbed && sinceInk > 0) {
+        const SubPixel ahead{centre.x + dx * kLandingCheck, centre.y + dy * kLandingCheck};
+        // Through a crossing the ink never ended; across paper the way must hold closely.
+        const double tolerance =
+            std::min(kMaxLandingTurn,
+                     kLandingTurn + (sinceFound == 0 ? kLandingTurnPerPixel * sinceInk : 0));
+        bool agrees = false;
+        for (const InkRun& run : CrossSection(field, ahead, dx, dy, 2 + width)) {
+          if (run.atEnd || std::fabs(run.offset) > 1 + width / 2) continue;
+          const double way = std::atan2(ahead.y + dx * run.offset - centre.y,
+                                        ahead.x - dy * run.offset - centre.x);
+          agrees = agrees || std::fabs(Wrap(way - predicted)) <= tolerance;
+        }
+        disturbed = !agrees;
+      }
+    }
+    if (disturbed) {
+      sinceInk += kStep;
+      sinceFound = inkHere ? 0 : sinceFound + kStep;
+      if (sinceFound > kPreciseGap || sinceInk > kPreciseCrossing) break;
+      at = p;
+      heading = predicted;
+      // A curve's bend seldom lasts: the prediction straightens out over a long bridge.
+      turn *= kBridgeStraightening;
+      continue;
+    }
+    const double step = Distance(path.back().at, centre);
+    if (walked.Revisits(centre, std::max(1, static_cast<int>(std::lround(width / 2))), walk,
+                        arc + step, otherGuard, selfGuard))
+      break;
+    heading = newHeading;
+    // The turn rate over a longer stretch, so that a crossing's prediction does not drift.
+    size_t earlier = path.size() - 1;
+    while (earlier > 0 && arc + step - path[earlier].arc < kTurnBase) --earlier;
+    if (sinceInk == 0 && arc + step - path[earlier].arc >= kTurnBase / 2)
+      turn = Wrap(heading - path[earlier].heading) / (arc + step - path[earlier].arc);
+    // Only the curve standing alone tells its width.
+    bool alone = true;
+    for (const InkRun& run : runs)
+      alone = alone && (&run == best || run.high < best->low - 2 * kClearance ||
+                        run.low > best->high + 2 * kClearance);
+    // Dash ends and noise make runs thinner now and then, never wider: the width follows a
+    // wider run at once and a thinner one slowly.
+    if (alone) width += (best->width > width ? 0.2 : 0.05) * (best->width - width);
+    // Across a bridge only the landing counts as walked.
+    arc += step;
+    walked.Mark(sinceInk == 0 ? path.back().at : centre, centre, walk, arc);
+    path.push_back(Walked{centre, arc, heading});
+    at = centre;
+    sinceInk = 0;
+    sinceFound = 0;
+  }
+  return path;
+}
+
+// Keeps the ends and, between them, as few centres as keep every dropped one within
+// kPreciseBend of the chord and no two kept ones farther than kPreciseSpacing along the ink.
+std::vector<SubPixel> Thin(const std::vector<Walked>& path) {
+  std::vector<SubPixel> kept;
+  if (path.empty()) return kept;
+  size_t from = 0;
+  kept.push_back(path[0].at);
+  while (from + 1 < path.size()) {
+    size_t to = from + 1;
+    while (to + 1 < path.size()) {
+      const size_t next = to + 1;
+      if (path[next].arc - path[from].arc > kPreciseSpacing) break;
+      const SubPixel a = path[from].at, b = path[next].at;
+      const double length = Distance(a, b);
+      bool straight = length > 0;
+      for (size_t i = from + 1; straight && i < next; ++i) {
+        const SubPixel c = path[i].at;
+        const double off =
+            std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / length;
+        straight = off <= kPreciseBend;
+      }
+      if (!straight) break;
+      to = next;
+    }
+    kept.push_back(path[to].at);
+    from = to;
+  }
+  return kept;
+}
+
+}  // namespace
+
+BOOL TracePrecise(const CColorMap& map, const CMaskMap& mask, const InkWeights& weights,
+                  const AxisCalibration& calibration, POINT click, std::vector<SubPixel>& points) {
+  points.clear();
+  CInkField field(map, mask, weights);
+  PreciseStart start;
+  if (!FindPreciseStart(field, click, start)) return FALSE;
+  CWalkedPixels walked;
+  const double heading = std::atan2(start.dy, start.dx);
+  const std::vector<Walked> forward = Walk(field, start, heading, 0, walked);
+  const std::vector<Walked> backward = Walk(field, start, heading + kPi, 1, walked);
+
+  std::vector<Walked> path(backward.rbegin(), backward.rend());
+  path.pop_back();  // the start, which the forward walk holds too
+  const double length = path.empty() ? 0 : path.front().arc;
+  for (Walked& w : path) w.arc = length - w.arc;
+  for (const Walked& w : forward) path.push_back(Walked{w.at, length + w.arc, w.heading});
+
+  // From the end on the origin's side: the picture's y axis points down.
+  const double angle =
+      std::atan2(static_cast<double>(calibration.m_originPixel.y) - calibration.m_xLimitPixel.y,
+                 static_cast<double>(calibration.m_xLimitPixel.x) - calibration.m_originPixel.x);
+  const double ux = std::cos(angle), uy = -std::sin(angle);
+  const SubPixel first = path.front().at, last = path.back().at;
+  if (ux * (last.x - first.x) + uy * (last.y - first.y) < 0) {
+    std::reverse(path.begin(), path.end());
+    const double total = path.front().arc;
+    for (Walked& w : path) w.arc = total - w.arc;
+  }
+  points = Thin(path);
+  return TRUE;
+}

@@ -1,0 +1,30 @@
+// Precise tracing: the document's side of the option.
+#include <vector>
+
+#include "vellor/analysis/LineCrossing.h"
+#include "vellor/analysis/PreciseCentroid.h"
+#include "vellor/analysis/PreciseTrace.h"
+#include "vellor/document/CMarqDoc.h"
+
+BOOL CMarqDoc::TracePreciseLine(LONG x, LONG y) {
+  const POINT click{x, y};
+  std::vector<SubPixel> centres;
+  if (!TracePrecise(*m_colorMap, m_mask, InkWeightsForClick(click), m_calibration, click, centres))
+    return FALSE;
+  std::vector<DataPoint> points;
+  points.reserve(centres.size());
+  for (const SubPixel& at : centres) points.push_back(PointAt(at));
+  AddDataPoints(points);
+  return TRUE;
+}
+
+BOOL CMarqDoc::FindPreciseCentre(POINT p, SubPixel& centre) const {
+  if (!m_colorMap) return FALSE;
+  return ::FindPreciseCentre(*m_colorMap, m_mask, InkWeightsForClick(p), p, centre);
+}
+
+BOOL CMarqDoc::SnapCalibrationClick(POINT& p) {
+  if (!m_preciseTracing || !m_dib) return FALSE;
+  if (!HasColorMap() && !EnsureAnalysisMaps()) return FALSE;
+  return FindLineCrossing(*m_colorMap, m_mask, InkWeightsForClick(p), p, p);
+}
