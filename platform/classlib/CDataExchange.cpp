@@ -53,3 +53,12 @@ void DDX_Check(CDataExchange* pDX, int id, int& value) {
     pDX->m_pDlgWnd->CheckDlgButton(id, value ? 1u : 0u);
   }
 }
+
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
+  pDX->PrepareCtrl(id);
+  if (pDX->m_bSaveAndValidate) {
+    index = pDX->m_pDlgWnd->GetDlgListSelection(id);
+  } else {
+    pDX->m_pDlgWnd->SetDlgListSelection(id, index);
+  }
+}

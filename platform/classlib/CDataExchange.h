@@ -28,3 +28,5 @@ void DDX_Text(CDataExchange* pDX, int id, double& value);
 void DDX_Text(CDataExchange* pDX, int id, int& value);
 // A check box: 0 unchecked, 1 checked.
 void DDX_Check(CDataExchange* pDX, int id, int& value);
+// The selected entry of a drop-down list, -1 for none.
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index);

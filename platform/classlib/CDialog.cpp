@@ -76,6 +76,18 @@ void CDialog::GotoDlgCtrl(int id) {
   if (m_pWindow) m_pWindow->FocusItem(id);
 }
 
+void CDialog::AddDlgListItem(int id, const char* text) {
+  if (m_pWindow) m_pWindow->AddListItem(id, text);
+}
+
+int CDialog::GetDlgListSelection(int id) const {
+  return m_pWindow ? m_pWindow->GetListSelection(id) : -1;
+}
+
+void CDialog::SetDlgListSelection(int id, int index) {
+  if (m_pWindow) m_pWindow->SetListSelection(id, index);
+}
+
 void CDialog::AttachWindow(std::unique_ptr<CDialogWindow> window) { m_pWindow = std::move(window); }
 
 std::unique_ptr<CDialogWindow> CDialog::DetachWindow() { return std::move(m_pWindow); }

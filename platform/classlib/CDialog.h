@@ -35,6 +35,10 @@ class CDialogWindow {
   virtual void CheckItem(int id, UINT check) = 0;
   virtual void EnableItem(int id, BOOL enable) = 0;
   virtual void FocusItem(int id) = 0;
+  // A drop-down list: an entry appended, and the selected entry (-1 for none).
+  virtual void AddListItem(int id, const char* text) = 0;
+  virtual int GetListSelection(int id) const = 0;
+  virtual void SetListSelection(int id, int index) = 0;
   // Ends a modal run with `result`.
   virtual void End(int result) = 0;
 };
@@ -67,6 +71,9 @@ class CDialog : public virtual CCmdTarget {
   void CheckDlgButton(int id, UINT check);
   void EnableDlgItem(int id, BOOL enable);
   void GotoDlgCtrl(int id);
+  void AddDlgListItem(int id, const char* text);
+  int GetDlgListSelection(int id) const;
+  void SetDlgListSelection(int id, int index);
 
   UINT GetTemplateId() const { return m_nIDTemplate; }
   CCmdTarget* GetParentTarget() const { return m_pParentWnd; }

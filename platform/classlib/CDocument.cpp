@@ -9,6 +9,7 @@
 #include "platform/classlib/CView.h"
 #include "platform/classlib/Exceptions.h"
 #include "platform/classlib/FrameworkText.h"
+#include "platform/classlib/SaveBeside.h"
 #include "platform/classlib/UserInterface.h"
 
 namespace {
@@ -30,28 +31,6 @@ int LastSeparator(const CString& path) {
   if (colon > last) last = colon;
 #endif
   return last;
-}
-
-BOOL FileExists(const char* path) {
-  CFile file;
-  return file.Open(path, CFile::modeRead | CFile::shareDenyNone);
-}
-
-// A name beside `path` for the new file of a save: the same folder, so that it can replace the
-// old file in one step.
-CString TemporarySaveName(const char* path) {
-  CString candidate = CString(path) + ".~sav";
-  for (int attempt = 1; attempt < 100 && FileExists(candidate); ++attempt) {
-    candidate.Format("%s.~sav%d", path, attempt);
-  }
-  return candidate;
-}
-
-void RemoveQuietly(const char* path) {
-  try {
-    CFile::Remove(path);
-  } catch (const CFileException&) {
-  }
 }
 
 }  // namespace

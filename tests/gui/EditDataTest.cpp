@@ -28,30 +28,6 @@ constexpr int kClearAll = 122;
 constexpr int kCopy = 123;
 constexpr int kDataSet = 142;
 
-// Runs the Windows vellor-cli in `folder` with `arguments`; its standard output.
-std::string RunCli(const std::string& folder, const std::string& arguments) {
-  const std::string output = folder + "\\cli-output.txt";
-  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-  HANDLE file = ::CreateFileA(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                              CREATE_ALWAYS, 0, nullptr);
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = file;
-  startup.hStdError = file;
-  PROCESS_INFORMATION process = {};
-  std::string command = "\"" + BesideExecutable("vellor-cli.exe") + "\" " + arguments;
-  if (::CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
-                       &startup, &process)) {
-    ::WaitForSingleObject(process.hProcess, kStartTimeoutMs);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-  }
-  ::CloseHandle(file);
-  std::ifstream in(output, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Three points on the test picture with 20 pixels per unit on both axes: (1, 1), (2, 2), (3, 3).
 std::string MakeSession(const char* folderName) {
   const std::string picture = WriteTestPicture(folderName);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "tessel/client/GridLibrary.h"
 #include "tests/support/ModulePaths.h"
@@ -273,3 +274,27 @@ bool ClickToolBarButton(ProgramUnderTest& program, HWND frame, UINT command) {
   ::PostMessageA(toolBar, WM_LBUTTONUP, 0, middle);
   return true;
 }
+
+std::string RunCli(const std::string& folder, const std::string& arguments) {
+  const std::string output = folder + "\\cli-output.txt";
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  HANDLE file = ::CreateFileA(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                              CREATE_ALWAYS, 0, nullptr);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = file;
+  startup.hStdError = file;
+  PROCESS_INFORMATION process = {};
+  std::string command = "\"" + BesideExecutable("vellor-cli.exe") + "\" " + arguments;
+  if (::CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                       &startup, &process)) {
+    ::WaitForSingleObject(process.hProcess, kStartTimeoutMs);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+  }
+  ::CloseHandle(file);
+  std::ifstream in(output, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+

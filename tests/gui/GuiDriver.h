@@ -66,3 +66,5 @@ bool ToolBarItemRect(ProgramUnderTest& program, HWND toolBar, int index, RECT& r
 bool ToolBarButtonRect(ProgramUnderTest& program, HWND frame, UINT command, RECT& rect);
 // A click on that button, as the mouse gives it.
 bool ClickToolBarButton(ProgramUnderTest& program, HWND frame, UINT command);
+// Runs the Windows vellor-cli in `folder` with `arguments`; its standard output and error.
+std::string RunCli(const std::string& folder, const std::string& arguments);

@@ -15,6 +15,14 @@ class TestDialogWindow : public CDialogWindow {
   void CheckItem(int id, UINT check) override { State(id).check = check; }
   void EnableItem(int id, BOOL enable) override { State(id).enabled = enable != FALSE; }
   void FocusItem(int id) override { m_snapshot.focus = id; }
+  void AddListItem(int id, const char* text) override {
+    State(id).items.push_back(text ? text : "");
+  }
+  int GetListSelection(int id) const override { return State(id).selection; }
+  void SetListSelection(int id, int index) override {
+    State(id).selection =
+        index >= 0 && static_cast<size_t>(index) < State(id).items.size() ? index : -1;
+  }
   void End(int result) override {
     m_ended = true;
     m_result = result;
@@ -85,6 +93,10 @@ bool TestDialogs::Apply(CDialog& dialog, const TestDialogStep& step) {
       break;
     case TestDialogStep::kClick:
       dialog.HandleCommand(static_cast<UINT>(step.control));
+      break;
+    case TestDialogStep::kSelect:
+      window->SetListSelection(step.control, static_cast<int>(step.check));
+      dialog.HandleSelChange(static_cast<UINT>(step.control));
       break;
   }
   return true;

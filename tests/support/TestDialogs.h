@@ -20,6 +20,8 @@ struct TestControlState {
   std::string text;
   bool enabled = true;
   UINT check = 0;
+  std::vector<std::string> items;  // the entries of a list
+  int selection = -1;              // its selected entry
 };
 
 struct TestDialogSnapshot {
@@ -29,11 +31,11 @@ struct TestDialogSnapshot {
 };
 
 struct TestDialogStep {
-  enum Kind { kType, kCheck, kClick };
+  enum Kind { kType, kCheck, kClick, kSelect };
   Kind kind;
   int control;
   std::string text;  // kType
-  UINT check = 0;    // kCheck
+  UINT check = 0;    // kCheck; kSelect: the entry
 
   // Replaces the field's text, as typing does, and reports the change.
   static TestDialogStep Type(int control, std::string text) {
@@ -45,6 +47,8 @@ struct TestDialogStep {
   }
   // Presses a button (IDOK, IDCANCEL or one of the dialog's own).
   static TestDialogStep Click(int control) { return {kClick, control, {}, 0}; }
+  // Selects entry `index` of a list and reports the change.
+  static TestDialogStep Select(int control, UINT index) { return {kSelect, control, {}, index}; }
 };
 
 struct TestDialogRecord {

@@ -52,6 +52,10 @@ const char kUsage[] =
     "  copy                                  Edit Data's Copy text of the current set\n"
     "  erase-grid                            Erase Grid Lines: frame, axes, grid lines and ticks\n"
     "                                        into the erase mask\n"
+    "  export-table FILE [csv|tsv] [header on|off] [numbers exact|g] [layout sets|function]\n"
+    "      [at union|set N|step FROM TO STEP|count FROM TO N] [interpolate linear|monotone]\n"
+    "      [outside empty|clamp] [sort on|off] [eol crlf|lf]\n"
+    "                                        Export Table to FILE (no blanks in its name)\n"
     "\n"
     "Messages go to standard error. A command that fails ends the run with status 1; an unknown\n"
     "command or a malformed argument gives status 2.\n";
@@ -92,6 +96,7 @@ const Syntax kSyntax[] = {
     {"set-value", CliCommand::kSetValue, 2, false},
     {"copy", CliCommand::kCopy, 0, false},
     {"erase-grid", CliCommand::kEraseGrid, 0, false},
+    {"export-table", CliCommand::kExportTable, -1, false},
 };
 
 const Syntax* FindSyntax(const std::string& name) {
@@ -248,6 +253,15 @@ bool ReadArguments(CliCommand& command, const std::vector<std::string>& args, st
       if (!ParseRowList(args[0], command.rows))
         return bad("the rows must be whole numbers from 0, as ROW,ROW");
       return true;
+    case CliCommand::kExportTable: {
+      if (args[0].empty()) return bad("a file name is needed");
+      command.path = args[0];
+      std::string why;
+      if (!ParseTableOptionWords(std::vector<std::string>(args.begin() + 1, args.end()),
+                                 command.table, why))
+        return bad(why);
+      return true;
+    }
     case CliCommand::kSetValue: {
       POINT cell = {};
       if (!ParsePixel(args[0], cell) || cell.x < 0 || cell.x > 1 || cell.y < 0)
@@ -275,6 +289,8 @@ std::string Joined(const std::vector<std::string>& words, size_t first, size_t c
 int ArgumentCount(const Syntax& syntax, const std::vector<std::string>& words, size_t at) {
   const size_t available = words.size() - at - 1;
   int needed = syntax.arguments;
+  if (needed < 0 && syntax.kind == CliCommand::kExportTable)
+    needed = available >= 1 ? 1 + static_cast<int>(CountTableOptionWords(words, at + 2)) : 1;
   if (needed < 0) needed = (available >= 1 && words[at + 1] == "off") ? 1 : 5;
   return static_cast<size_t>(needed) <= available ? needed : -1;
 }

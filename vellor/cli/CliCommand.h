@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/common/Win32Base.h"
+#include "vellor/document/TableOptions.h"
 
 struct CliCommand {
   enum Kind {
@@ -36,6 +37,7 @@ struct CliCommand {
     kCopy,
     kTrace,
     kEraseGrid,
+    kExportTable,
   };
   enum Mode { kManual, kCentroid, kAutoLine };
 
@@ -55,6 +57,7 @@ struct CliCommand {
   int column = 0;         // set-value: 0 X, 1 Y
   int row = 0;            // set-value, from 0
   double value = 0.0;     // set-value
+  TableOptions table;     // export-table
 };
 
 // Reads the commands in `words` (the program's arguments), each taking as many words as it

@@ -92,6 +92,8 @@ bool CliSession::Run(const CliCommand& command) {
         return Refuse(command, "the current data set has no points");
       doc.m_exportPath = command.path.c_str();
       return doc.ExportData(doc.m_exportPath) != FALSE;
+    case CliCommand::kExportTable:
+      return ExportTable(command);
     case CliCommand::kPoints:
       PrintPoints();
       return true;
@@ -323,4 +325,17 @@ bool CliSession::WritePicture(const CliCommand& command) const {
   }
   ::GlobalUnlock(doc.m_dib);
   return written ? true : Refuse(command, "the file cannot be written");
+}
+
+bool CliSession::ExportTable(const CliCommand& command) {
+  CMarqDoc& doc = Document();
+  const TableSource source = doc.GetTableSource();
+  bool anyPoint = false;
+  for (const CDataSet* set : source.sets) anyPoint = anyPoint || set->GetSize() > 0;
+  if (!anyPoint) return Refuse(command, "no data set has points");
+  const std::string note = RepeatedXNote(source, command.table);
+  if (!note.empty())
+    std::fprintf(stderr, "vellor-cli: %s: %s\n", command.text.c_str(), note.c_str());
+  doc.m_tablePath = command.path.c_str();
+  return doc.ExportTable(doc.m_tablePath, command.table) != FALSE;
 }

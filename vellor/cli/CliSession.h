@@ -35,6 +35,7 @@ class CliSession {
   void PrintPoints() const;
   void PrintInfo() const;
   bool WritePicture(const CliCommand& command) const;
+  bool ExportTable(const CliCommand& command);
 
   std::FILE* m_out;
   CSingleDocTemplate m_template;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/classlib/CDocument.h"
@@ -22,6 +23,8 @@
 #include "vellor/document/CDataSet.h"
 #include "vellor/document/CDataSetList.h"
 #include "vellor/geometry/RegionOfInterest.h"
+#include "vellor/document/TableOptions.h"
+#include "vellor/document/TableWriter.h"
 
 class CArchive;
 class CFile;
@@ -115,6 +118,29 @@ class CMarqDoc : public CDocument {
   // Writes the plot values of every set, one column pair per set, into `path` as text; FALSE,
   // after "Failed to save document.", when the file cannot be created.
   BOOL ExportData(const char* path);
+
+  // --- Export Table ---
+
+  // The Export Table dialog, then the Save As dialog for the table's file type, then
+  // ExportTable. The choices confirmed are kept, and handed to the saver of the settings.
+  void OnExportTable();
+  // Enabled when any set has a point.
+  void OnUpdateExportTable(CCmdUI* pCmdUI);
+  // Writes the table of every set into a new file beside `path`, put in its place only when
+  // the whole table was written. FALSE, after a message naming the file, when the choices make
+  // no table or the file cannot be written. The modified flag does not change.
+  BOOL ExportTable(const char* path, const TableOptions& options);
+  // The sets and the axes' log flags, as the table reads them.
+  TableSource GetTableSource() const;
+  // The table of the kept choices as tab-separated text (Edit, Copy Table); empty, after the
+  // reason, when the choices make no table.
+  std::string GetTableCopyText() const;
+  using TableOptionsSaver = std::function<void(const TableOptions&)>;
+  static void SetTableOptionsSaver(TableOptionsSaver saver);
+
+  // Choices of the program rather than the session: New and Open keep them.
+  TableOptions m_tableOptions;
+  CString m_tablePath;
 
   // --- Calibration ---
 

@@ -16,6 +16,9 @@
 #define ID_MODE_PRECISE_TRACE 32790
 #define ID_ERASE_GRID_LINES 32791
 
+// Edit, Copy Table (the frame handles it).
+#define ID_EDIT_COPY_TABLE 32793
+
 // Status-bar indicators of the plot coordinates.
 #define ID_INDICATOR_X 9
 #define ID_INDICATOR_Y 10

@@ -1,13 +1,12 @@
 #include "vellor/shell/CEditDataDlg.h"
 
-#include <cstring>
-
 #include "platform/classlib/CDataExchange.h"
 #include "platform/classlib/UserInterface.h"
 #include "platform/classlib/windows/DialogControls.h"
 #include "platform/classlib/windows/DispatchCall.h"
 #include "vellor/document/DataCopyText.h"
 #include "vellor/resources/resource.h"
+#include "vellor/shell/ClipboardText.h"
 
 BEGIN_MESSAGE_MAP(CEditDataDlg, CDialog)
   ON_BN_CLICKED(IDC_DELETE_ROWS, OnDeleteRows)
@@ -95,23 +94,7 @@ void CEditDataDlg::OnCopy() {
                              [this](int column, int row) { return m_grid.GetText(column, row); });
       }))
     return;
-  HGLOBAL block =
-      ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<SIZE_T>(text.GetLength()) + 1);
-  if (!block) return;
-  void* bytes = ::GlobalLock(block);
-  if (!bytes) {
-    ::GlobalFree(block);
-    return;
-  }
-  std::memcpy(bytes, text.GetString(), static_cast<size_t>(text.GetLength()));
-  ::GlobalUnlock(block);
-  if (!::OpenClipboard(DialogWindowOf(this))) {
-    ::GlobalFree(block);
-    return;
-  }
-  ::EmptyClipboard();
-  if (!::SetClipboardData(CF_TEXT, block)) ::GlobalFree(block);
-  ::CloseClipboard();
+  PutClipboardText(DialogWindowOf(this), text.GetString(), static_cast<size_t>(text.GetLength()));
 }
 
 void CEditDataDlg::OnSelChangeDataSet() {

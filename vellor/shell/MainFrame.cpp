@@ -49,6 +49,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
   ON_UPDATE_COMMAND_UI(ID_MODE_PRECISE_TRACE, OnUpdatePreciseTracing)
   ON_COMMAND(ID_ERASE_GRID_LINES, OnEraseGridLines)
   ON_UPDATE_COMMAND_UI(ID_ERASE_GRID_LINES, OnUpdateEraseGridLines)
+  ON_COMMAND(ID_EDIT_COPY_TABLE, OnEditCopyTable)
+  ON_UPDATE_COMMAND_UI(ID_EDIT_COPY_TABLE, OnUpdateEditCopyTable)
 END_MESSAGE_MAP()
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCTA& cs) { return CFrameWnd::PreCreateWindow(cs); }

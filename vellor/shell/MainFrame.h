@@ -45,6 +45,9 @@ class CMainFrame : public CFrameWnd {
   // Data, Erase Grid Lines: the plot's straight lines into the erase mask, shown at once.
   void OnEraseGridLines();
   void OnUpdateEraseGridLines(CCmdUI* pCmdUI);
+  // Edit, Copy Table: the table of Export Table's kept choices, tab-separated, as CF_TEXT.
+  void OnEditCopyTable();
+  void OnUpdateEditCopyTable(CCmdUI* pCmdUI);
   // A session file dropped on the window opens as File Open does; a picture loads as Load
   // Bitmap does, after the save question.
   void OnDropFiles(HDROP drop);

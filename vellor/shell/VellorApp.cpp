@@ -14,6 +14,7 @@
 #include "vellor/shell/CMarqView.h"
 #include "vellor/shell/CProgressWindow.h"
 #include "vellor/shell/CurveColourSetting.h"
+#include "vellor/shell/TableSetting.h"
 #include "vellor/shell/GridComponent.h"
 #include "vellor/shell/MainFrame.h"
 
@@ -54,6 +55,7 @@ BOOL CVellorApp::InitInstance() {
 
   auto* frame = static_cast<CMainFrame*>(m_pMainWnd);
   ApplyStoredInkRule(*this, frame);
+  ApplyStoredTableOptions(*this, frame);
   frame->RestoreWindowPlacement(SW_SHOWNORMAL);
   frame->UpdateWindow();
   return TRUE;

@@ -109,6 +109,18 @@ void CDialogBoxWindow::FocusItem(int id) {
     ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item), TRUE);
 }
 
+void CDialogBoxWindow::AddListItem(int id, const char* text) {
+  ::SendDlgItemMessageA(m_hWnd, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+}
+
+int CDialogBoxWindow::GetListSelection(int id) const {
+  return static_cast<int>(::SendDlgItemMessageA(m_hWnd, id, CB_GETCURSEL, 0, 0));
+}
+
+void CDialogBoxWindow::SetListSelection(int id, int index) {
+  ::SendDlgItemMessageA(m_hWnd, id, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
 void CDialogBoxWindow::End(int result) {
   if (m_modal)
     ::EndDialog(m_hWnd, result);

@@ -20,6 +20,9 @@ class CDialogBoxWindow : public CDialogWindow {
   void CheckItem(int id, UINT check) override;
   void EnableItem(int id, BOOL enable) override;
   void FocusItem(int id) override;
+  void AddListItem(int id, const char* text) override;
+  int GetListSelection(int id) const override;
+  void SetListSelection(int id, int index) override;
   void End(int result) override;
 
   HWND GetHwnd() const { return m_hWnd; }

@@ -17,13 +17,3 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
   if (!item) pDX->Fail();
   control.Attach(item);
 }
-
-void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
-  pDX->PrepareCtrl(id);
-  const HWND dialog = DialogWindowOf(pDX->m_pDlgWnd);
-  if (pDX->m_bSaveAndValidate) {
-    index = static_cast<int>(::SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0));
-  } else {
-    ::SendDlgItemMessageA(dialog, id, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  }
-}

@@ -1,6 +1,5 @@
 #pragma once
-// Data exchange with the windows of a dialog's controls: a window object bound to a control,
-// and a list's selected index.
+// Data exchange with the windows of a dialog's controls: a window object bound to a control.
 #include <windows.h>
 
 #include "platform/classlib/CDataExchange.h"
@@ -14,5 +13,3 @@ HWND DialogWindowOf(const CDialog* dialog);
 // Binds `control` to the dialog's control `id` (once; later exchanges leave it bound). A
 // missing control fails the exchange.
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
-// The selected entry of combo box `id`, -1 for none.
-void DDX_CBIndex(CDataExchange* pDX, int id, int& index);

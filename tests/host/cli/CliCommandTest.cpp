@@ -64,6 +64,57 @@ TEST(CliCommand, EditDataCommandsTakeRowsCellsAndValues) {
   EXPECT_EQ(commands[3].kind, CliCommand::kCopy);
 }
 
+TEST(CliCommand, ExportTableTakesTheTableOptionsThatFollowItsFile) {
+  const std::vector<CliCommand> commands = Parsed({"export-table",
+                                                   "a.csv",
+                                                   "export-table",
+                                                   "b.txt",
+                                                   "tsv",
+                                                   "layout",
+                                                   "function",
+                                                   "at",
+                                                   "step",
+                                                   "0",
+                                                   "1",
+                                                   "0.5",
+                                                   "sort",
+                                                   "off",
+                                                   "points",
+                                                   "export-table",
+                                                   "c.csv",
+                                                   "at",
+                                                   "set",
+                                                   "2"});
+  ASSERT_EQ(commands.size(), 4u);
+  EXPECT_EQ(commands[0].path, "a.csv");
+  EXPECT_EQ(TableOptionText(commands[0].table), TableOptionText(TableOptions()));
+  EXPECT_EQ(commands[1].text, "export-table b.txt tsv layout function at step 0 1 0.5 sort off");
+  EXPECT_EQ(commands[1].table.fileType, TableOptions::kTsv);
+  EXPECT_EQ(commands[1].table.xValues, TableOptions::kSteps);
+  EXPECT_EQ(commands[1].table.step, 0.5);
+  EXPECT_FALSE(commands[1].table.sort);
+  EXPECT_EQ(commands[2].kind, CliCommand::kPoints);
+  EXPECT_EQ(commands[3].table.xSet, 2);
+
+  struct Bad {
+    std::vector<std::string> words;
+    const char* error;
+  };
+  const Bad bad[] = {
+      {{"export-table"}, "export-table: too few arguments"},
+      {{"export-table", "a.csv", "header", "maybe"},
+       "export-table a.csv header maybe: header: say on or off"},
+      {{"export-table", "a.csv", "at", "count", "0", "1"},
+       "export-table a.csv at count 0 1: at: too few values"},
+  };
+  for (const Bad& b : bad) {
+    std::vector<CliCommand> commands;
+    std::string error;
+    EXPECT_FALSE(ParseCliArguments(b.words, commands, error));
+    EXPECT_EQ(error, b.error);
+  }
+}
+
 TEST(CliCommand, MalformedCommandsAreRefusedWithTheirWords) {
   const struct {
     std::vector<std::string> words;
