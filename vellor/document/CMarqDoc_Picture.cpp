@@ -9,6 +9,7 @@
 #include "platform/classlib/UserInterface.h"
 #include "vellor/document/CCalibratingView.h"
 #include "vellor/document/CMarqDoc.h"
+#include "vellor/document/PictureVerdictMessage.h"
 #include "vellor/document/ViewHints.h"
 #include "vellor/raster/BmpReader.h"
 #include "vellor/raster/DibPalette.h"
@@ -34,17 +35,7 @@ HGLOBAL ReadBitmapOrPicture(CFile& file) {
   DecodeVerdict verdict = DecodeVerdict::kFailed;
   DeclaredSize declared;
   HGLOBAL dib = ReadPictureFile(file, format, verdict, &declared);
-  if (verdict == DecodeVerdict::kTooLarge)
-    OwnerlessMessageBox(kDibTooLargeText, nullptr, MB_OK | MB_ICONINFORMATION);
-  if (verdict == DecodeVerdict::kNeedsTooMuchMemory) {
-    const uint64_t megabytes =
-        (DecodeBytesNeeded(declared.width, declared.height) + (1u << 20) - 1) >> 20;
-    CString text;
-    text.Format(FindProgramString(IDS_PICTURE_NEEDS_TOO_MUCH_MEMORY),
-                static_cast<unsigned>(declared.width), static_cast<unsigned>(declared.height),
-                static_cast<unsigned>(megabytes));
-    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
-  }
+  ReportPictureSizeVerdict(verdict, declared);
   return dib;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/classlib/CCmdUI.h"
 #include "platform/classlib/UserInterface.h"
 #include "vellor/document/CMarqDoc.h"
+#include "vellor/document/PictureVerdictMessage.h"
 #include "vellor/document/ViewHints.h"
 #include "vellor/raster/ClipboardPicture.h"
 #include "vellor/raster/Dib.h"
@@ -28,9 +29,9 @@ CString FirstClipboardFile() {
 
 HGLOBAL PastedPng(HGLOBAL block) {
   DecodeVerdict verdict = DecodeVerdict::kFailed;
-  HGLOBAL dib = DibFromPictureBlock(block, verdict);
-  if (verdict == DecodeVerdict::kTooLarge)
-    OwnerlessMessageBox(kDibTooLargeText, nullptr, MB_OK | MB_ICONINFORMATION);
+  DeclaredSize declared;
+  HGLOBAL dib = DibFromPictureBlock(block, verdict, &declared);
+  ReportPictureSizeVerdict(verdict, declared);
   if (!dib) OwnerlessMessageBox(kCouldNotLoadDibText, nullptr, MB_OK | MB_ICONINFORMATION);
   return dib;
 }
