@@ -29,6 +29,9 @@ constexpr double kLandingTurn = 0.2;
 constexpr double kLandingTurnPerPixel = 0.006;
 constexpr double kMaxLandingTurn = 0.3;
 constexpr double kLandingWidth = 0.35;
+// Out of a shallow crossing the branches lie nearly as near the prediction: a branch wider than
+// the curve is the other line, a thinner one only a dash's end or noise.
+constexpr double kWiderWeight = 2;
 constexpr double kBridgeStraightening = 0.95;
 // How far back along the walk the heading and the turn rate are measured, in pixels.
 constexpr double kTurnBase = 10;
@@ -109,6 +112,7 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     const double reach = std::max(6.0, width + 4) + 0.25 * sinceInk;
     const std::vector<InkRun> runs = CrossSection(field, p, dx, dy, reach);
     const InkRun* best = nullptr;
+    double bestMiss = 0;
     bool inkHere = false;
     // After a bridge the ink must lie where the curve was heading, and be as wide as the curve.
     // Across paper the prediction is surer than through a crossing's merged ink.
@@ -118,7 +122,16 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
       inkHere = inkHere || std::fabs(run.offset) <= run.width / 2 + 2;
       if (run.atEnd || std::fabs(run.offset) > allowed) continue;
       if (sinceInk > 0 && std::fabs(run.width - width) > kLandingWidth * width) continue;
-      if (!best || std::fabs(run.offset) < std::fabs(best->offset)) best = &run;
+      // After a bridge the branch that fits the curve's place and width best; else the nearest.
+      const double miss =
+          sinceInk > 0 ? std::fabs(run.offset) / allowed + (run.width > width ? kWiderWeight : 1) *
+                                                               std::fabs(run.width - width) /
+                                                               (kLandingWidth * width)
+                       : std::fabs(run.offset);
+      if (!best || miss < bestMiss) {
+        best = &run;
+        bestMiss = miss;
+      }
     }
     // Other ink beside the curve's own, or ink merged with it, is a crossing coming or going:
     // the walk goes on as predicted until the curve stands alone again.
