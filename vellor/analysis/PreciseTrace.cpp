@@ -33,6 +33,9 @@ constexpr double kLandingWidth = 0.35;
 // the curve is the other line, a thinner one only a dash's end or noise.
 constexpr double kWiderWeight = 2;
 constexpr double kBridgeStraightening = 0.95;
+// The longest bridge and the sharpest bend over which a landing may imply its own bend.
+constexpr double kBendBridge = 10;
+constexpr double kMaxBend = 0.1;
 // How far back along the walk the heading and the turn rate are measured, in pixels.
 constexpr double kTurnBase = 10;
 constexpr double kHeadingBase = 6;
@@ -159,12 +162,24 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
         const double tolerance =
             std::min(kMaxLandingTurn,
                      kLandingTurn + (sinceFound == 0 ? kLandingTurnPerPixel * sinceInk : 0));
+        // Where the curve bends faster than the walk foresaw (a peak that touches a grid line),
+        // the way may instead go on the bend that the landing itself implies.
+        const Walked& last = path.back();
+        const double chord = Distance(last.at, centre);
+        const double bend =
+            chord > 0
+                ? 2 * Wrap(std::atan2(centre.y - last.at.y, centre.x - last.at.x) - last.heading) /
+                      chord
+                : 0;
+        const bool bends = sinceFound == 0 && chord <= kBendBridge && bend * turn >= 0 &&
+                           std::fabs(bend) <= kMaxBend;
         bool agrees = false;
         for (const InkRun& run : CrossSection(field, ahead, dx, dy, 2 + width)) {
           if (run.atEnd || std::fabs(run.offset) > 1 + width / 2) continue;
           const double way = std::atan2(ahead.y + dx * run.offset - centre.y,
                                         ahead.x - dy * run.offset - centre.x);
-          agrees = agrees || std::fabs(Wrap(way - predicted)) <= tolerance;
+          agrees = agrees || std::fabs(Wrap(way - predicted)) <= tolerance ||
+                   (bends && std::fabs(Wrap(way - last.heading - bend * chord)) <= tolerance);
         }
         disturbed = !agrees;
       }

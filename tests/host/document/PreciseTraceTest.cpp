@@ -176,8 +176,7 @@ struct Case {
   std::vector<Function> curves;
   double meanError;  // the goal for the picture's coder
   // Per curve: whether the precise trace reaches the coverage and on-curve goals from every
-  // click (short of them: the sine of the matplotlib JPEG, the exponential's end beside
-  // gnuplot's tick labels).
+  // click (short of them: the exponential's end beside gnuplot's tick labels).
   std::vector<bool> meetsGoal;
 };
 
@@ -199,7 +198,7 @@ std::vector<Case> Cases() {
       cases.push_back(Case{m + name, rule, std::move(curves), error, std::move(goal)});
     };
     add("black.png", curve, {kSine, kCosine}, 0.25, {true, true});
-    add("black.jpg", curve, {kSine, kCosine}, 0.4, {g, true});
+    add("black.jpg", curve, {kSine, kCosine}, 0.4, {true, true});
     add("dashed.png", curve, {kSine, kFalling}, 0.25, {true, true});
     add("logy.png", curve, {kExp}, 0.25, {!g});
     add("loglog.png", curve, {kInverse, kPower}, 0.25, {true, true});
