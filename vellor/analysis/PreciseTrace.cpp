@@ -33,6 +33,9 @@ constexpr double kLandingWidth = 0.35;
 // the curve is the other line, a thinner one only a dash's end or noise.
 constexpr double kWiderWeight = 2;
 constexpr double kBridgeStraightening = 0.95;
+// A bridge that crossed more paper than this lands only close to the prediction, even on ink
+// that comes after it: past a frame a curve runs into lie its tick labels.
+constexpr double kPaperInBridge = 4;
 // The longest bridge and the sharpest bend over which a landing may imply its own bend.
 constexpr double kBendBridge = 10;
 constexpr double kMaxBend = 0.1;
@@ -100,8 +103,9 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
   double width = start.width;
   double turn = 0;  // radians per pixel
   double arc = 0;
-  double sinceInk = 0;    // along the prediction, since the last measured centre
-  double sinceFound = 0;  // the same, counting only stretches with no ink at all
+  double sinceInk = 0;        // along the prediction, since the last measured centre
+  double sinceFound = 0;      // the same, counting only stretches with no ink at all
+  bool crossedPaper = false;  // for longer than kPaperInBridge since the last centre
   SubPixel at = start.centre;
   // Every pixel can be passed only so often: a bound that no real curve reaches.
   const double longest = 16.0 * (static_cast<double>(field.Width()) + field.Height());
@@ -120,7 +124,8 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     // After a bridge the ink must lie where the curve was heading, and be as wide as the curve.
     // Across paper the prediction is surer than through a crossing's merged ink.
     const double allowed =
-        (sinceFound > 0 ? 0.5 + 0.05 * sinceInk : 1.5 + 0.15 * sinceInk) + 0.5 * width;
+        (sinceFound > 0 || crossedPaper ? 0.5 + 0.05 * sinceInk : 1.5 + 0.15 * sinceInk) +
+        0.5 * width;
     for (const InkRun& run : runs) {
       inkHere = inkHere || std::fabs(run.offset) <= run.width / 2 + 2;
       if (run.atEnd || std::fabs(run.offset) > allowed) continue;
@@ -187,6 +192,7 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     if (disturbed) {
       sinceInk += kStep;
       sinceFound = inkHere ? 0 : sinceFound + kStep;
+      crossedPaper = crossedPaper || sinceFound > kPaperInBridge;
       if (sinceFound > kPreciseGap || sinceInk > kPreciseCrossing) break;
       at = p;
       heading = predicted;
@@ -219,6 +225,7 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     at = centre;
     sinceInk = 0;
     sinceFound = 0;
+    crossedPaper = false;
   }
   return path;
 }
