@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
 #include "vellor/analysis/CrossSection.h"
 #include "vellor/analysis/PreciseStart.h"
+#include "vellor/analysis/WalkedPixels.h"
 
 namespace {
 
@@ -50,45 +50,6 @@ double Wrap(double angle) {
 }
 
 double Distance(SubPixel a, SubPixel b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-// Pixels already walked, with the walk and the distance along it at which they were reached.
-class CWalkedPixels {
- public:
-  void Mark(SubPixel from, SubPixel to, int walk, double arc) {
-    const double length = Distance(from, to);
-    const int samples = static_cast<int>(std::ceil(length / 0.5));
-    for (int i = 0; i <= samples; ++i) {
-      const double t = samples ? static_cast<double>(i) / samples : 1;
-      const auto key =
-          Key(std::lround(from.x + (to.x - from.x) * t), std::lround(from.y + (to.y - from.y) * t));
-      m_marks.emplace(key, Mark_{walk, arc - length * (1 - t)});
-    }
-  }
-  // TRUE when a pixel within `radius` of p was reached by the other walk farther than
-  // `otherGuard` from the start, or by this walk more than `selfGuard` before `arc`.
-  bool Revisits(SubPixel p, int radius, int walk, double arc, double otherGuard,
-                double selfGuard) const {
-    const int64_t cx = std::lround(p.x), cy = std::lround(p.y);
-    for (int64_t y = cy - radius; y <= cy + radius; ++y)
-      for (int64_t x = cx - radius; x <= cx + radius; ++x) {
-        const auto found = m_marks.find(Key(x, y));
-        if (found == m_marks.end()) continue;
-        const Mark_& mark = found->second;
-        if (mark.walk != walk ? mark.arc > otherGuard : mark.arc < arc - selfGuard) return true;
-      }
-    return false;
-  }
-
- private:
-  struct Mark_ {
-    int walk;
-    double arc;
-  };
-  static uint64_t Key(int64_t x, int64_t y) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
-  }
-  std::unordered_map<uint64_t, Mark_> m_marks{4096};
-};
 
 struct Walked {
   SubPixel at;
@@ -268,7 +229,7 @@ BOOL TracePrecise(const CColorMap& map, const CMaskMap& mask, const InkWeights& 
   CInkField field(map, mask, weights);
   PreciseStart start;
   if (!FindPreciseStart(field, click, start)) return FALSE;
-  CWalkedPixels walked;
+  CWalkedPixels walked(field.Width(), field.Height());
   const double heading = std::atan2(start.dy, start.dx);
   const std::vector<Walked> forward = Walk(field, start, heading, 0, walked);
   const std::vector<Walked> backward = Walk(field, start, heading + kPi, 1, walked);
