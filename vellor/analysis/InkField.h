@@ -58,9 +58,11 @@ class CInkField {
 };
 
 inline double CInkField::Between(double x, double y) const {
-  const double fx = std::floor(x), fy = std::floor(y);
-  const double ax = x - fx, ay = y - fy;
-  const auto x0 = static_cast<int64_t>(fx), y0 = static_cast<int64_t>(fy);
+  // floor() without the library call: truncation, one down for negatives.
+  auto x0 = static_cast<int64_t>(x), y0 = static_cast<int64_t>(y);
+  x0 -= static_cast<double>(x0) > x;
+  y0 -= static_cast<double>(y0) > y;
+  const double ax = x - static_cast<double>(x0), ay = y - static_cast<double>(y0);
   double a, b, c, d;
   if (x0 >= 0 && y0 >= 0 && x0 + 1 < Width() && y0 + 1 < Height()) {
     // Inside, the four cells without a bounds test each: the tracer's every sample.
@@ -71,6 +73,8 @@ inline double CInkField::Between(double x, double y) const {
     b = m_scaled[top[1]];
     c = m_scaled[bottom[0]];
     d = m_scaled[bottom[1]];
+    // Paper all round, the most common sample: the mask could only make it paper.
+    if (a + b + c + d == 0) return 0;
     // Rows with nothing erased near the cells need no look at the mask.
     const BYTE* erasedTop = m_mask.ErasedRowOrNull(row, column, column + 1);
     const BYTE* erasedBottom = m_mask.ErasedRowOrNull(row + 1, column, column + 1);
