@@ -11,6 +11,10 @@
 namespace {
 
 constexpr double kStep = 2;
+// Where the curve stood alone in the last section and turns slower than this (radians per
+// pixel), the walk tries a longer step; anything else in it is walked again in short steps.
+constexpr double kLongStep = 4;
+constexpr double kCalmTurn = 0.01;
 constexpr double kPi = 3.14159265358979323846;
 // A heading that changes more than this in one step has jumped onto other ink.
 constexpr double kMaxTurn = 0.8;
@@ -71,11 +75,13 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
   // Every pixel can be passed only so often: a bound that no real curve reaches.
   const double longest = 16.0 * (static_cast<double>(field.Width()) + field.Height());
   const double otherGuard = 3 * width + 2 * kStep + 2;
+  bool calm = false;
   const double selfGuard = 12 + 2 * width;
   while (arc + sinceInk < longest) {
-    const double predicted = heading + turn * kStep;
+    const double stride = calm ? kLongStep : kStep;
+    const double predicted = heading + turn * stride;
     const double dx = std::cos(predicted), dy = std::sin(predicted);
-    const SubPixel p{at.x + dx * kStep, at.y + dy * kStep};
+    const SubPixel p{at.x + dx * stride, at.y + dy * stride};
     if (!field.Inside(p.x, p.y)) break;
     const double reach = std::max(6.0, width + 4) + 0.25 * sinceInk;
     const std::vector<InkRun> runs = CrossSection(field, p, dx, dy, reach);
@@ -150,6 +156,11 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
         disturbed = !agrees;
       }
     }
+    if (disturbed && stride > kStep) {
+      // Anything but the curve alone ahead: walk it again in short steps.
+      calm = false;
+      continue;
+    }
     if (disturbed) {
       sinceInk += kStep;
       sinceFound = inkHere ? 0 : sinceFound + kStep;
@@ -179,6 +190,8 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     // Dash ends and noise make runs thinner now and then, never wider: the width follows a
     // wider run at once and a thinner one slowly.
     if (alone) width += (best->width > width ? 0.2 : 0.05) * (best->width - width);
+    calm =
+        runs.size() == 1 && sinceInk == 0 && std::fabs(turn) < kCalmTurn && arc + step > kTurnBase;
     // Across a bridge only the landing counts as walked.
     arc += step;
     walked.Mark(sinceInk == 0 ? path.back().at : centre, centre, walk, arc);
