@@ -135,14 +135,15 @@ void ReportBuild(const char* name, const std::vector<BYTE>& header, const std::v
       name, unpumped * 1e3, build * 1e3, build / unpumped);
 }
 
-// A thick spiral around the picture's centre: arms 40 pixels apart, from radius 300 out to
-// `outer` (at the full size). Returns its outer end.
+// A thick spiral around the picture's centre: arms 40 pixels apart (never under 12, so that
+// they stay apart in the tiny picture too), from radius 300 out to `outer` (at the full size).
+// Returns its outer end.
 POINT DrawSpiral(CColorMap& map, double outer) {
   for (LONG y = 0; y < map.Height(); ++y)
     std::memset(map.Row(y), 0, static_cast<size_t>(map.Width()));
   map.m_background = 0;
   const double inner = 300.0 * kScale;
-  const double perTurn = 40.0 * kScale;
+  const double perTurn = std::max(40.0 * kScale, 12.0);
   const double c = kSide / 2.0;
   POINT end{0, 0};
   for (double theta = 0.0;; theta += 0.2 / (inner + perTurn * theta / (2 * 3.14159265358979))) {

@@ -35,46 +35,6 @@ double CInkField::At(int64_t x, int64_t y) const {
   return m_scaled[m_map.Cell(column, row)];
 }
 
-double CInkField::Between(double x, double y) const {
-  const double fx = std::floor(x), fy = std::floor(y);
-  const double ax = x - fx, ay = y - fy;
-  const auto x0 = static_cast<int64_t>(fx), y0 = static_cast<int64_t>(fy);
-  double a, b, c, d;
-  if (x0 >= 0 && y0 >= 0 && x0 + 1 < Width() && y0 + 1 < Height()) {
-    // Inside, the four cells without a bounds test each: the tracer's every sample.
-    const LONG column = static_cast<LONG>(x0), row = static_cast<LONG>(y0);
-    const BYTE* top = m_map.Row(row) + column;
-    const BYTE* bottom = m_map.Row(row + 1) + column;
-    a = m_scaled[top[0]];
-    b = m_scaled[top[1]];
-    c = m_scaled[bottom[0]];
-    d = m_scaled[bottom[1]];
-    const BYTE* erasedTop = m_mask.RowOrNull(row);
-    const BYTE* erasedBottom = m_mask.RowOrNull(row + 1);
-    if (static_cast<uint32_t>(column) + 1 < m_mask.m_colCount) {
-      if (erasedTop) {
-        if (erasedTop[column]) a = 0;
-        if (erasedTop[column + 1]) b = 0;
-      }
-      if (erasedBottom) {
-        if (erasedBottom[column]) c = 0;
-        if (erasedBottom[column + 1]) d = 0;
-      }
-    } else {
-      a = At(x0, y0);
-      b = At(x0 + 1, y0);
-      c = At(x0, y0 + 1);
-      d = At(x0 + 1, y0 + 1);
-    }
-  } else {
-    a = At(x0, y0);
-    b = At(x0 + 1, y0);
-    c = At(x0, y0 + 1);
-    d = At(x0 + 1, y0 + 1);
-  }
-  return (1 - ay) * ((1 - ax) * a + ax * b) + ay * ((1 - ax) * c + ax * d);
-}
-
 double CInkField::CoreLevelNear(LONG x, LONG y) const {
   double level = 0;
   for (int dy = -2; dy <= 2; ++dy)

@@ -3,6 +3,7 @@
 // picture) to 1 (the curve's own core), so that anti-aliased fringes count partly and the
 // curve's centre can be found between pixel centres.
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/common/Win32Base.h"
@@ -55,3 +56,48 @@ class CInkField {
   // The weights over the level, at most 1: one look-up per pixel.
   std::array<float, 256> m_scaled{};
 };
+
+inline double CInkField::Between(double x, double y) const {
+  // floor() without the library call: truncation, one down for negatives.
+  auto x0 = static_cast<int64_t>(x), y0 = static_cast<int64_t>(y);
+  x0 -= static_cast<double>(x0) > x;
+  y0 -= static_cast<double>(y0) > y;
+  const double ax = x - static_cast<double>(x0), ay = y - static_cast<double>(y0);
+  double a, b, c, d;
+  if (x0 >= 0 && y0 >= 0 && x0 + 1 < Width() && y0 + 1 < Height()) {
+    // Inside, the four cells without a bounds test each: the tracer's every sample.
+    const LONG column = static_cast<LONG>(x0), row = static_cast<LONG>(y0);
+    const BYTE* top = m_map.Row(row) + column;
+    const BYTE* bottom = m_map.Row(row + 1) + column;
+    a = m_scaled[top[0]];
+    b = m_scaled[top[1]];
+    c = m_scaled[bottom[0]];
+    d = m_scaled[bottom[1]];
+    // Paper all round, the most common sample: the mask could only make it paper.
+    if (a + b + c + d == 0) return 0;
+    // Rows with nothing erased near the cells need no look at the mask.
+    const BYTE* erasedTop = m_mask.ErasedRowOrNull(row, column, column + 1);
+    const BYTE* erasedBottom = m_mask.ErasedRowOrNull(row + 1, column, column + 1);
+    if (static_cast<uint32_t>(column) + 1 < m_mask.m_colCount) {
+      if (erasedTop) {
+        if (erasedTop[column]) a = 0;
+        if (erasedTop[column + 1]) b = 0;
+      }
+      if (erasedBottom) {
+        if (erasedBottom[column]) c = 0;
+        if (erasedBottom[column + 1]) d = 0;
+      }
+    } else {
+      a = At(x0, y0);
+      b = At(x0 + 1, y0);
+      c = At(x0, y0 + 1);
+      d = At(x0 + 1, y0 + 1);
+    }
+  } else {
+    a = At(x0, y0);
+    b = At(x0 + 1, y0);
+    c = At(x0, y0 + 1);
+    d = At(x0 + 1, y0 + 1);
+  }
+  return (1 - ay) * ((1 - ax) * a + ax * b) + ay * ((1 - ax) * c + ax * d);
+}

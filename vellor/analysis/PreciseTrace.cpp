@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
 #include "vellor/analysis/CrossSection.h"
 #include "vellor/analysis/PreciseStart.h"
+#include "vellor/analysis/WalkedPixels.h"
 
 namespace {
 
 constexpr double kStep = 2;
+// Where the curve stood alone in the last section and turns slower than this (radians per
+// pixel), the walk tries a longer step; anything else in it is walked again in short steps.
+constexpr double kLongStep = 4;
+constexpr double kCalmTurn = 0.01;
 constexpr double kPi = 3.14159265358979323846;
 // A heading that changes more than this in one step has jumped onto other ink.
 constexpr double kMaxTurn = 0.8;
@@ -29,7 +33,16 @@ constexpr double kLandingTurn = 0.2;
 constexpr double kLandingTurnPerPixel = 0.006;
 constexpr double kMaxLandingTurn = 0.3;
 constexpr double kLandingWidth = 0.35;
+// Out of a shallow crossing the branches lie nearly as near the prediction: a branch wider than
+// the curve is the other line, a thinner one only a dash's end or noise.
+constexpr double kWiderWeight = 2;
 constexpr double kBridgeStraightening = 0.95;
+// A bridge that crossed more paper than this lands only close to the prediction, even on ink
+// that comes after it: past a frame a curve runs into lie its tick labels.
+constexpr double kPaperInBridge = 4;
+// The longest bridge and the sharpest bend over which a landing may imply its own bend.
+constexpr double kBendBridge = 10;
+constexpr double kMaxBend = 0.1;
 // How far back along the walk the heading and the turn rate are measured, in pixels.
 constexpr double kTurnBase = 10;
 constexpr double kHeadingBase = 6;
@@ -41,45 +54,6 @@ double Wrap(double angle) {
 }
 
 double Distance(SubPixel a, SubPixel b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-// Pixels already walked, with the walk and the distance along it at which they were reached.
-class CWalkedPixels {
- public:
-  void Mark(SubPixel from, SubPixel to, int walk, double arc) {
-    const double length = Distance(from, to);
-    const int samples = static_cast<int>(std::ceil(length / 0.5));
-    for (int i = 0; i <= samples; ++i) {
-      const double t = samples ? static_cast<double>(i) / samples : 1;
-      const auto key =
-          Key(std::lround(from.x + (to.x - from.x) * t), std::lround(from.y + (to.y - from.y) * t));
-      m_marks.emplace(key, Mark_{walk, arc - length * (1 - t)});
-    }
-  }
-  // TRUE when a pixel within `radius` of p was reached by the other walk farther than
-  // `otherGuard` from the start, or by this walk more than `selfGuard` before `arc`.
-  bool Revisits(SubPixel p, int radius, int walk, double arc, double otherGuard,
-                double selfGuard) const {
-    const int64_t cx = std::lround(p.x), cy = std::lround(p.y);
-    for (int64_t y = cy - radius; y <= cy + radius; ++y)
-      for (int64_t x = cx - radius; x <= cx + radius; ++x) {
-        const auto found = m_marks.find(Key(x, y));
-        if (found == m_marks.end()) continue;
-        const Mark_& mark = found->second;
-        if (mark.walk != walk ? mark.arc > otherGuard : mark.arc < arc - selfGuard) return true;
-      }
-    return false;
-  }
-
- private:
-  struct Mark_ {
-    int walk;
-    double arc;
-  };
-  static uint64_t Key(int64_t x, int64_t y) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
-  }
-  std::unordered_map<uint64_t, Mark_> m_marks{4096};
-};
 
 struct Walked {
   SubPixel at;
@@ -94,31 +68,45 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
   double width = start.width;
   double turn = 0;  // radians per pixel
   double arc = 0;
-  double sinceInk = 0;    // along the prediction, since the last measured centre
-  double sinceFound = 0;  // the same, counting only stretches with no ink at all
+  double sinceInk = 0;        // along the prediction, since the last measured centre
+  double sinceFound = 0;      // the same, counting only stretches with no ink at all
+  bool crossedPaper = false;  // for longer than kPaperInBridge since the last centre
   SubPixel at = start.centre;
   // Every pixel can be passed only so often: a bound that no real curve reaches.
   const double longest = 16.0 * (static_cast<double>(field.Width()) + field.Height());
   const double otherGuard = 3 * width + 2 * kStep + 2;
+  bool calm = false;
   const double selfGuard = 12 + 2 * width;
   while (arc + sinceInk < longest) {
-    const double predicted = heading + turn * kStep;
+    const double stride = calm ? kLongStep : kStep;
+    const double predicted = heading + turn * stride;
     const double dx = std::cos(predicted), dy = std::sin(predicted);
-    const SubPixel p{at.x + dx * kStep, at.y + dy * kStep};
+    const SubPixel p{at.x + dx * stride, at.y + dy * stride};
     if (!field.Inside(p.x, p.y)) break;
     const double reach = std::max(6.0, width + 4) + 0.25 * sinceInk;
     const std::vector<InkRun> runs = CrossSection(field, p, dx, dy, reach);
     const InkRun* best = nullptr;
+    double bestMiss = 0;
     bool inkHere = false;
     // After a bridge the ink must lie where the curve was heading, and be as wide as the curve.
     // Across paper the prediction is surer than through a crossing's merged ink.
     const double allowed =
-        (sinceFound > 0 ? 0.5 + 0.05 * sinceInk : 1.5 + 0.15 * sinceInk) + 0.5 * width;
+        (sinceFound > 0 || crossedPaper ? 0.5 + 0.05 * sinceInk : 1.5 + 0.15 * sinceInk) +
+        0.5 * width;
     for (const InkRun& run : runs) {
       inkHere = inkHere || std::fabs(run.offset) <= run.width / 2 + 2;
       if (run.atEnd || std::fabs(run.offset) > allowed) continue;
       if (sinceInk > 0 && std::fabs(run.width - width) > kLandingWidth * width) continue;
-      if (!best || std::fabs(run.offset) < std::fabs(best->offset)) best = &run;
+      // After a bridge the branch that fits the curve's place and width best; else the nearest.
+      const double miss =
+          sinceInk > 0 ? std::fabs(run.offset) / allowed + (run.width > width ? kWiderWeight : 1) *
+                                                               std::fabs(run.width - width) /
+                                                               (kLandingWidth * width)
+                       : std::fabs(run.offset);
+      if (!best || miss < bestMiss) {
+        best = &run;
+        bestMiss = miss;
+      }
     }
     // Other ink beside the curve's own, or ink merged with it, is a crossing coming or going:
     // the walk goes on as predicted until the curve stands alone again.
@@ -146,19 +134,37 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
         const double tolerance =
             std::min(kMaxLandingTurn,
                      kLandingTurn + (sinceFound == 0 ? kLandingTurnPerPixel * sinceInk : 0));
+        // Where the curve bends faster than the walk foresaw (a peak that touches a grid line),
+        // the way may instead go on the bend that the landing itself implies.
+        const Walked& last = path.back();
+        const double chord = Distance(last.at, centre);
+        const double bend =
+            chord > 0
+                ? 2 * Wrap(std::atan2(centre.y - last.at.y, centre.x - last.at.x) - last.heading) /
+                      chord
+                : 0;
+        const bool bends = sinceFound == 0 && chord <= kBendBridge && bend * turn >= 0 &&
+                           std::fabs(bend) <= kMaxBend;
         bool agrees = false;
         for (const InkRun& run : CrossSection(field, ahead, dx, dy, 2 + width)) {
           if (run.atEnd || std::fabs(run.offset) > 1 + width / 2) continue;
           const double way = std::atan2(ahead.y + dx * run.offset - centre.y,
                                         ahead.x - dy * run.offset - centre.x);
-          agrees = agrees || std::fabs(Wrap(way - predicted)) <= tolerance;
+          agrees = agrees || std::fabs(Wrap(way - predicted)) <= tolerance ||
+                   (bends && std::fabs(Wrap(way - last.heading - bend * chord)) <= tolerance);
         }
         disturbed = !agrees;
       }
     }
+    if (disturbed && stride > kStep) {
+      // Anything but the curve alone ahead: walk it again in short steps.
+      calm = false;
+      continue;
+    }
     if (disturbed) {
       sinceInk += kStep;
       sinceFound = inkHere ? 0 : sinceFound + kStep;
+      crossedPaper = crossedPaper || sinceFound > kPaperInBridge;
       if (sinceFound > kPreciseGap || sinceInk > kPreciseCrossing) break;
       at = p;
       heading = predicted;
@@ -184,6 +190,8 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     // Dash ends and noise make runs thinner now and then, never wider: the width follows a
     // wider run at once and a thinner one slowly.
     if (alone) width += (best->width > width ? 0.2 : 0.05) * (best->width - width);
+    calm =
+        runs.size() == 1 && sinceInk == 0 && std::fabs(turn) < kCalmTurn && arc + step > kTurnBase;
     // Across a bridge only the landing counts as walked.
     arc += step;
     walked.Mark(sinceInk == 0 ? path.back().at : centre, centre, walk, arc);
@@ -191,6 +199,7 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     at = centre;
     sinceInk = 0;
     sinceFound = 0;
+    crossedPaper = false;
   }
   return path;
 }
@@ -233,7 +242,7 @@ BOOL TracePrecise(const CColorMap& map, const CMaskMap& mask, const InkWeights& 
   CInkField field(map, mask, weights);
   PreciseStart start;
   if (!FindPreciseStart(field, click, start)) return FALSE;
-  CWalkedPixels walked;
+  CWalkedPixels walked(field.Width(), field.Height());
   const double heading = std::atan2(start.dy, start.dx);
   const std::vector<Walked> forward = Walk(field, start, heading, 0, walked);
   const std::vector<Walked> backward = Walk(field, start, heading + kPi, 1, walked);

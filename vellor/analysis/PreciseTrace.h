@@ -1,7 +1,8 @@
 #pragma once
-// Precise tracing: follows one curve both ways from a click, in steps of two pixels across its
-// ink, through crossings (the branch nearest straight on) and dash gaps, to the sub-pixel
-// centre of the curve's cross-section, and never over a stretch twice.
+// Precise tracing: follows one curve both ways from a click, in steps of two pixels (four where
+// it runs straight and alone) across its ink, through crossings (the branch nearest straight
+// on) and dash gaps, to the sub-pixel centre of the curve's cross-section, and never over a
+// stretch twice.
 #include <vector>
 
 #include "platform/common/Win32Base.h"

@@ -175,10 +175,6 @@ struct Case {
   InkRule rule;
   std::vector<Function> curves;
   double meanError;  // the goal for the picture's coder
-  // Per curve: whether the precise trace reaches the coverage and on-curve goals from every
-  // click (short of them: gnuplot's thin cosine where it crosses the sine at 17 degrees, the
-  // sine of the matplotlib JPEG, the exponential's end beside gnuplot's tick labels).
-  std::vector<bool> meetsGoal;
 };
 
 const Function kSine = [](double x) { return std::sin(x); };
@@ -193,17 +189,16 @@ std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const char* maker : {"g-", "m-"}) {
     const std::string m = maker;
-    const bool g = m == "g-";
     auto add = [&](const std::string& name, InkRule rule, std::vector<Function> curves,
-                   double error, std::vector<bool> goal) {
-      cases.push_back(Case{m + name, rule, std::move(curves), error, std::move(goal)});
+                   double error) {
+      cases.push_back(Case{m + name, rule, std::move(curves), error});
     };
-    add("black.png", curve, {kSine, kCosine}, 0.25, {true, !g});
-    add("black.jpg", curve, {kSine, kCosine}, 0.4, {g, !g});
-    add("dashed.png", curve, {kSine, kFalling}, 0.25, {true, true});
-    add("logy.png", curve, {kExp}, 0.25, {!g});
-    add("loglog.png", curve, {kInverse, kPower}, 0.25, {true, true});
-    add("nogrid.png", any, {kSine, kCosine}, 0.25, {true, true});
+    add("black.png", curve, {kSine, kCosine}, 0.25);
+    add("black.jpg", curve, {kSine, kCosine}, 0.4);
+    add("dashed.png", curve, {kSine, kFalling}, 0.25);
+    add("logy.png", curve, {kExp}, 0.25);
+    add("loglog.png", curve, {kInverse, kPower}, 0.25);
+    add("nogrid.png", any, {kSine, kCosine}, 0.25);
   }
   return cases;
 }
@@ -218,7 +213,6 @@ TEST_F(PreciseTraceTest, OneClickAnywhereTakesTheWholeCurveOnceOnItsOwnCurve) {
       for (size_t j = 0; j < drawn.size(); ++j)
         if (j != k) others.push_back(drawn[j]);
       Quality worst[2];
-      std::vector<Quality> traced, classic;
       for (int precise = 1; precise >= 0; --precise) {
         Quality& w = worst[precise];
         w.onCurve = w.coverage = 1;
@@ -237,25 +231,13 @@ TEST_F(PreciseTraceTest, OneClickAnywhereTakesTheWholeCurveOnceOnItsOwnCurve) {
           w.backtrack = std::max(w.backtrack, q.backtrack);
           w.meanError = std::max(w.meanError, q.meanError);
           w.points = std::max(w.points, q.points);
-          if (!precise) {
-            classic.push_back(q);
-            continue;
-          }
-          traced.push_back(q);
+          if (!precise) continue;
           EXPECT_LE(q.meanError, c.meanError) << where;
-          if (!c.meetsGoal[k]) continue;
           EXPECT_GE(q.onCurve, 0.98) << where;
           EXPECT_GE(q.coverage, 0.98) << where;
           EXPECT_EQ(q.onOther, 0) << where;
           EXPECT_LE(q.backtrack, 1.0) << where;
         }
-      }
-      // Where the goals are not reached yet, the precise trace still does better than the
-      // classic one from every click: more of it on its own curve, far less walked twice.
-      for (size_t i = 0; i < traced.size() && !c.meetsGoal[k]; ++i) {
-        EXPECT_GE(traced[i].onCurve, classic[i].onCurve - 0.02) << c.picture << " click " << i;
-        EXPECT_LE(traced[i].backtrack, std::max(6.0, classic[i].backtrack / 4))
-            << c.picture << " click " << i;
       }
       std::printf(
           "%-14s curve %zu  worst of 5 clicks  precise: on %5.1f %% cover %5.1f %% "

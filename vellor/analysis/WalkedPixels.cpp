@@ -1,0 +1,73 @@
+#include "vellor/analysis/WalkedPixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kTileBits = 5;
+constexpr int64_t kTile = int64_t{1} << kTileBits;
+// Centres may lie a little outside the picture: one tile of margin on each side.
+constexpr int64_t kMargin = kTile;
+
+}  // namespace
+
+CWalkedPixels::CWalkedPixels(LONG width, LONG height)
+    : m_tilesX((std::max<int64_t>(width, 0) + 2 * kMargin + kTile - 1) >> kTileBits),
+      m_tilesY((std::max<int64_t>(height, 0) + 2 * kMargin + kTile - 1) >> kTileBits),
+      m_tiles(static_cast<size_t>(m_tilesX * m_tilesY)) {}
+
+const double* CWalkedPixels::Find(int64_t x, int64_t y) const {
+  x += kMargin;
+  y += kMargin;
+  if (x < 0 || y < 0 || (x >> kTileBits) >= m_tilesX || (y >> kTileBits) >= m_tilesY)
+    return nullptr;
+  const auto& tile = m_tiles[static_cast<size_t>((y >> kTileBits) * m_tilesX + (x >> kTileBits))];
+  if (!tile) return nullptr;
+  return &tile[static_cast<size_t>(((y & (kTile - 1)) << kTileBits) | (x & (kTile - 1)))];
+}
+
+double* CWalkedPixels::Cell(int64_t x, int64_t y, bool allocate) {
+  x += kMargin;
+  y += kMargin;
+  if (x < 0 || y < 0 || (x >> kTileBits) >= m_tilesX || (y >> kTileBits) >= m_tilesY)
+    return nullptr;
+  auto& tile = m_tiles[static_cast<size_t>((y >> kTileBits) * m_tilesX + (x >> kTileBits))];
+  if (!tile) {
+    if (!allocate) return nullptr;
+    tile = std::make_unique<double[]>(static_cast<size_t>(kTile * kTile));
+    for (int64_t i = 0; i < kTile * kTile; ++i)
+      tile[static_cast<size_t>(i)] = std::numeric_limits<double>::quiet_NaN();
+  }
+  return &tile[static_cast<size_t>(((y & (kTile - 1)) << kTileBits) | (x & (kTile - 1)))];
+}
+
+void CWalkedPixels::Mark(SubPixel from, SubPixel to, int walk, double arc) {
+  const double length = std::hypot(to.x - from.x, to.y - from.y);
+  const int samples = static_cast<int>(std::ceil(length / 0.5));
+  for (int i = 0; i <= samples; ++i) {
+    const double t = samples ? static_cast<double>(i) / samples : 1;
+    double* cell = Cell(std::lround(from.x + (to.x - from.x) * t),
+                        std::lround(from.y + (to.y - from.y) * t), true);
+    // The first walk to reach a pixel keeps it.
+    if (cell && std::isnan(*cell)) {
+      const double at = arc - length * (1 - t);
+      *cell = walk ? -at : at;
+    }
+  }
+}
+
+bool CWalkedPixels::Revisits(SubPixel p, int radius, int walk, double arc, double otherGuard,
+                             double selfGuard) const {
+  const int64_t cx = std::lround(p.x), cy = std::lround(p.y);
+  for (int64_t y = cy - radius; y <= cy + radius; ++y)
+    for (int64_t x = cx - radius; x <= cx + radius; ++x) {
+      const double* cell = Find(x, y);
+      if (!cell || std::isnan(*cell)) continue;
+      const int markWalk = std::signbit(*cell) ? 1 : 0;
+      const double markArc = std::fabs(*cell);
+      if (markWalk != walk ? markArc > otherGuard : markArc < arc - selfGuard) return true;
+    }
+  return false;
+}
