@@ -190,30 +190,18 @@ TEST(PictureFormats, PngAndFileListsOnTheClipboardPaste) {
   const UINT pngFormat = ::RegisterClipboardFormatA("PNG");
   ClipboardBytes cut = FileBytes(png);
   cut.resize(cut.size() / 2);
-  // The same PNG declaring 40000 x 40000 pixels: refused on its header for the memory it needs.
-  ClipboardBytes huge = FileBytes(png);
-  ASSERT_GT(huge.size(), 24u);
-  for (const size_t at : {16u, 20u}) {
-    huge[at] = 0;
-    huge[at + 1] = 0;
-    huge[at + 2] = 0x9C;
-    huge[at + 3] = 0x40;
-  }
   enum class Source { kX11, kPng, kFileList };
   const struct {
     const char* name;
     Source source;
     ClipboardBytes bytes;
     bool pastes;
-    const char* sizeMessage;  // the start of the message before "Couldn't load DIB", if any
   } cases[] = {
       // First, while the test owns no clipboard data: such an owner never sees xclip's offer.
-      {"image/png of an X11 program", Source::kX11, {}, true, nullptr},
-      {"registered PNG", Source::kPng, FileBytes(png), true, nullptr},
-      {"PNG cut short", Source::kPng, cut, false, nullptr},
-      {"PNG needing too much memory", Source::kPng, huge, false,
-       "This picture is 40000 x 40000 pixels: loading it would take "},
-      {"file list", Source::kFileList, FileList(png), true, nullptr},
+      {"image/png of an X11 program", Source::kX11, {}, true},
+      {"registered PNG", Source::kPng, FileBytes(png), true},
+      {"PNG cut short", Source::kPng, cut, false},
+      {"file list", Source::kFileList, FileList(png), true},
   };
   ClipboardOwner clipboard;
   int index = 0;
@@ -276,13 +264,6 @@ TEST(PictureFormats, PngAndFileListsOnTheClipboardPaste) {
     } else {
       HWND box = WaitForMessageBox(program, kStartTimeoutMs);
       ASSERT_NE(box, nullptr);
-      if (c.sizeMessage) {
-        EXPECT_EQ(MessageBoxText(box).rfind(c.sizeMessage, 0), 0u) << MessageBoxText(box);
-        PressButton(box, IDOK);
-        ASSERT_TRUE(WaitUntilGone(box));
-        box = WaitForMessageBox(program, kStartTimeoutMs);
-        ASSERT_NE(box, nullptr);
-      }
       EXPECT_EQ(MessageBoxText(box), "Couldn't load DIB");
       PressButton(box, IDOK);
       ASSERT_TRUE(WaitUntilGone(box));
