@@ -6,11 +6,14 @@
 
 namespace {
 
+constexpr int64_t kBlurDepth = 2;
+
 // Free ink touching the band along u0 .. u1 from one side.
 struct Contact {
   int64_t u0;
   int64_t u1;
   bool tick;
+  bool blur;      // the line's own edge showing where it steps from row to row
   bool crossing;  // paired with a contact on the other side
   bool deep;      // more than one pixel out from the line
   bool paired;    // kept together with another contact
@@ -40,11 +43,12 @@ class BandSide {
       if (!contacts.empty() && contacts.back().u1 >= u - 2)
         contacts.back().u1 = u;
       else
-        contacts.push_back(Contact{u, u, false, false, false, false});
+        contacts.push_back(Contact{u, u, false, false, false, false, false});
     }
     for (Contact& c : contacts) {
       c.tick = TickLength(c, rules) > 0;
       for (int64_t u = c.u0 - 1; u <= c.u1 + 1 && !c.deep; ++u) c.deep = FreeInk(u, 2);
+      if (!c.tick && IsBlur(c, rules)) c.tick = c.blur = true;
     }
     return contacts;
   }
@@ -70,8 +74,25 @@ class BandSide {
     return 0;
   }
 
+  // A short stub no deeper than the line's blurred edge, where the sheared rows step.
+  bool IsBlur(const Contact& c, const GridLineRules& rules) const {
+    if (c.u1 - c.u0 + 1 > rules.maxBlurWidth || !NearStep(c)) return false;
+    for (int64_t u = c.u0 - 1; u <= c.u1 + 1; ++u)
+      if (FreeInk(u, kBlurDepth + 1)) return false;
+    return true;
+  }
+
+  // Whether the sheared rows step beside the contact, where a rotated line runs a row thicker
+  // since its own steps fall a little off the rows'.
+  bool NearStep(const Contact& c) const {
+    const std::vector<ShearedRows::Piece>& pieces = m_rows.Pieces();
+    auto next = std::lower_bound(pieces.begin(), pieces.end(), c.u0 - kBlurDepth,
+                                 [](const ShearedRows::Piece& p, int64_t u) { return p.u0 < u; });
+    return next != pieces.end() && next != pieces.begin() && next->u0 <= c.u1 + kBlurDepth;
+  }
+
   void EraseTick(const Contact& c, const GridLineRules& rules, PlanePixels& erased) const {
-    const int64_t length = TickLength(c, rules);
+    const int64_t length = c.blur ? kBlurDepth : TickLength(c, rules);
     for (int64_t u = c.u0; u <= c.u1; ++u) {
       for (int64_t k = 1; k <= length; ++k) {
         if (FreeInk(u, k)) erased.push_back({u, m_edge + m_side * k + m_rows.Shift(u)});
@@ -104,6 +125,20 @@ void UntickCrossings(std::vector<Contact>& one, const std::vector<Contact>& othe
     if (a.tick && a.deep && first < other.size() && other[first].deep &&
         Distance(a, other[first]) <= 1)
       a.tick = false;
+  }
+}
+
+// A curve crossing at a flat angle shows as a shallow stub on one side too: a stub is the
+// line's blur only when no curve leaves the other side near it.
+void UnblurCrossings(std::vector<Contact>& one, const std::vector<Contact>& other, int64_t reach) {
+  for (Contact& a : one) {
+    if (!a.blur) continue;
+    for (const Contact& b : other) {
+      if (b.deep && !b.tick && Distance(a, b) <= reach) {
+        a.blur = a.tick = false;
+        break;
+      }
+    }
   }
 }
 
@@ -147,6 +182,8 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
   // Ink going on across the line is a curve (a short dash too), not a tick.
   UntickCrossings(up, down);
   UntickCrossings(down, up);
+  UnblurCrossings(up, down, rules.crossingReach);
+  UnblurCrossings(down, up, rules.crossingReach);
   std::vector<bool> kept(static_cast<size_t>(band.u1 - band.u0 + 1), false);
   // A curve or a marker keeps the line's pixels under it, and where it crosses, the pixels
   // between where it meets the line on one side and leaves it on the other.

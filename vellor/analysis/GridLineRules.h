@@ -25,6 +25,10 @@ struct GridLineRules {
   // (4 to 8 alike; 12 takes the ends of a JPEG's curves).
   int maxTickLength = 8;
   int maxTickWidth = 4;
+  // A stub at most two pixels out from a line and at most this long along it is the line's
+  // own blurred edge (where a rotated line steps) when nothing crosses there (8 to 20 alike;
+  // 6 and 4 leave some of the rotated plot's steps).
+  int maxBlurWidth = 8;
   // How far a tick's middle may wander from where it stands on the line.
   double maxTickLean = 0.75;
   // Ink touching a line from both sides within this distance along it is a curve crossing
