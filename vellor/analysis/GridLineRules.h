@@ -34,6 +34,13 @@ struct GridLineRules {
   // Ink touching a line from both sides within this distance along it is a curve crossing
   // (16 to 24 alike; 8 breaks flat crossings, 40 keeps more line).
   int crossingReach = 24;
+  // A curve crossing a line keeps the line's pixels along its path, as wide as it meets the
+  // line on each side and this much more on either hand (0.5 to 1; at 0 curves lose their
+  // edges, from 1.5 on more line stays).
+  double crossingMargin = 1;
+  // ... when it meets the line on each side along at most this many pixels; a flatter one keeps
+  // the line along all of its crossing (4 to 6; from 8 on curve edges go in the rotated plot).
+  int maxPathContact = 6;
   // Ink touching a line twice from the same side within this distance is a curve lying on it
   // (below 48 the peaks of sines lying on grid lines break; 80 keeps more line).
   int touchingReach = 48;

@@ -74,6 +74,25 @@ TEST(GridLineFinderTest, ACurveCrossingALineStaysWholeAndTheRestOfTheLineGoes) {
   EXPECT_GE(erased, kWidth - 12);
 }
 
+// A steep curve keeps only the line's pixels along its own path, not all of the line between
+// where it meets one side and leaves the other.
+TEST(GridLineFinderTest, ASteepCrossingKeepsOnlyItsPathThroughAThickLine) {
+  Drawing d;
+  for (LONG y = 60; y <= 62; ++y) d.Row(y, 0, kWidth - 1);
+  auto curveX = [](LONG y) { return 100 + (y - 60) / 2; };
+  for (LONG y = 30; y <= 90; ++y) d.Dot(curveX(y), y), d.Dot(curveX(y) + 1, y);
+  const Pixels found = d.Found();
+  for (LONG y = 30; y <= 90; ++y) {
+    EXPECT_FALSE(Has(found, curveX(y), y)) << y;
+    EXPECT_FALSE(Has(found, curveX(y) + 1, y)) << y;
+  }
+  for (LONG y = 60; y <= 62; ++y)
+    for (LONG x = 0; x < kWidth; ++x)
+      if (x < curveX(y) - 1 || x > curveX(y) + 2) {
+        EXPECT_TRUE(Has(found, x, y)) << x << "," << y;
+      }
+}
+
 TEST(GridLineFinderTest, TickMarksGoWithTheirLineButAStubOfACurveStays) {
   Drawing d;
   d.Row(100, 10, 189);
