@@ -421,8 +421,8 @@ TEST_F(GridLineEraseTest, WithoutMemoryForTheSearchTheUserIsToldAndNothingChange
   CMarqDoc doc;
   Load(doc, c);
   doc.SetModifiedFlag(FALSE);
-  // The search needs two bytes a pixel: room for the map (one) but not for it.
-  CColorMap::SetSizeLimit(static_cast<uint64_t>(doc.m_bitmapWidth) * doc.m_bitmapHeight * 3 / 2);
+  // The search needs half a byte a pixel: a limit below that refuses it.
+  CColorMap::SetSizeLimit(static_cast<uint64_t>(doc.m_bitmapWidth) * doc.m_bitmapHeight / 4);
   EXPECT_FALSE(doc.EraseGridLines());
   CColorMap::SetSizeLimit(0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{IDS_PIXEL_MAP_MEMORY_TEXT});
