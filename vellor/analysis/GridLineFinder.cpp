@@ -110,15 +110,21 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
   // Each side must know the other's lines before it tells curves from lines.
   MarkFamilies(rows, columns, across);
   MarkFamilies(columns, rows, down);
+  // A bit a pixel in the picture's order, so that the pixels come out sorted and once each.
+  std::vector<uint64_t> marks(rows.ink.size(), 0);
+  auto mark = [&](int64_t x, int64_t y) {
+    marks[static_cast<size_t>(y * rows.words + (x >> 6))] |= uint64_t{1} << (x & 63);
+  };
+  for (const auto& p : EraseFamilies(rows, across, rules)) mark(p.first, p.second);
+  for (const auto& p : EraseFamilies(columns, down, rules)) mark(p.second, p.first);
   std::vector<POINT> found;
-  for (const auto& p : EraseFamilies(rows, across, rules))
-    found.push_back(POINT{static_cast<LONG>(p.first), static_cast<LONG>(p.second)});
-  for (const auto& p : EraseFamilies(columns, down, rules))
-    found.push_back(POINT{static_cast<LONG>(p.second), static_cast<LONG>(p.first)});
-  auto before = [](const POINT& a, const POINT& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
-  auto same = [](const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; };
-  std::sort(found.begin(), found.end(), before);
-  found.erase(std::unique(found.begin(), found.end(), same), found.end());
+  for (int64_t y = 0; y < rows.height; ++y) {
+    for (int64_t w = 0; w < rows.words; ++w) {
+      for (uint64_t word = marks[static_cast<size_t>(y * rows.words + w)]; word; word &= word - 1)
+        found.push_back(
+            POINT{static_cast<LONG>(64 * w + __builtin_ctzll(word)), static_cast<LONG>(y)});
+    }
+  }
   return found;
 }
 
@@ -131,8 +137,8 @@ std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
   if (!map.IsAllocated() || map.Width() <= 0 || map.Height() <= 0) return {};
   const uint64_t pixels = static_cast<uint64_t>(map.Width()) * static_cast<uint64_t>(map.Height());
   try {
-    // Two planes of two bits a pixel.
-    if (pixels / 2 > CColorMap::SizeLimit()) throw std::bad_alloc();
+    // Two planes of two bits a pixel and the bit of each pixel found.
+    if (pixels * 5 / 8 > CColorMap::SizeLimit()) throw std::bad_alloc();
     return FindInPlanes(map, mask, directions, rules);
   } catch (const std::bad_alloc&) {
     if (outOfMemory) *outOfMemory = TRUE;

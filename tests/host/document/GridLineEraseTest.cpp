@@ -421,7 +421,7 @@ TEST_F(GridLineEraseTest, WithoutMemoryForTheSearchTheUserIsToldAndNothingChange
   CMarqDoc doc;
   Load(doc, c);
   doc.SetModifiedFlag(FALSE);
-  // The search needs half a byte a pixel: a limit below that refuses it.
+  // The search needs five bits a pixel: a limit below that refuses it.
   CColorMap::SetSizeLimit(static_cast<uint64_t>(doc.m_bitmapWidth) * doc.m_bitmapHeight / 4);
   EXPECT_FALSE(doc.EraseGridLines());
   CColorMap::SetSizeLimit(0);
