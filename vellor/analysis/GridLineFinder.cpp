@@ -6,6 +6,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "vellor/analysis/BandErase.h"
 #include "vellor/analysis/LineBands.h"
 #include "vellor/analysis/LinePlane.h"
@@ -81,6 +85,26 @@ void FillRow(const BYTE* cells, const BYTE* erased, LONG covered, LONG width, BY
              uint64_t* out) {
   const uint64_t paper = 0x0101010101010101ull * background;
   LONG x = 0;
+#if defined(__SSE2__)
+  // Sixteen pixels an instruction where the processor has it; a mask must cover the row.
+  if (!erased || covered == width) {
+    const __m128i paper16 = _mm_set1_epi8(static_cast<char>(background));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 64 <= width; x += 64) {
+      uint64_t word = 0;
+      for (int k = 0; k < 4; ++k) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + x + 16 * k));
+        uint32_t off = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, paper16)));
+        if (erased) {
+          const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(erased + x + 16 * k));
+          off |= ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(e, zero)));
+        }
+        word |= static_cast<uint64_t>(~off & 0xFFFFu) << (16 * k);
+      }
+      out[x >> 6] = word;
+    }
+  }
+#endif
   for (; x + 8 <= width; x += 8) {
     uint64_t ink = NonZeroBytes(Load8(cells + x) ^ paper);
     if (erased && x + 8 <= covered) ink &= ~NonZeroBytes(Load8(erased + x));

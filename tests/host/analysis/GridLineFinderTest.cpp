@@ -131,14 +131,21 @@ TEST(GridLineFinderTest, NoLinesInAreasScatteredDotsOrAnEmptyMap) {
 }
 
 TEST(GridLineFinderTest, ErasedPixelsAreNeitherFoundNorInk) {
-  Drawing d;
-  d.Row(60, 0, kWidth - 1);
-  CMaskMap mask;
-  mask.Allocate(kHeight, kWidth, TRUE);
-  for (LONG x = 0; x < 50; ++x) mask.ElementAt(x, 60) = 1;
-  const std::vector<POINT> found = FindGridLines(*d.map, mask, {});
-  EXPECT_EQ(found.size(), static_cast<size_t>(kWidth - 50));
-  for (const POINT& p : found) EXPECT_GE(p.x, 50);
+  // Masks as wide as the picture and narrower, erasing at its start, inside (a gap the line
+  // spans) and at its end.
+  struct Case {
+    LONG maskWidth, from, to;
+  } const cases[] = {{kWidth, 0, 50}, {133, 126, 133}, {133, 3, 11}, {kWidth, 125, kWidth}};
+  for (const Case& c : cases) {
+    Drawing d;
+    d.Row(60, 0, kWidth - 1);
+    CMaskMap mask;
+    mask.Allocate(kHeight, c.maskWidth, TRUE);
+    for (LONG x = c.from; x < c.to; ++x) mask.ElementAt(x, 60) = 1;
+    const std::vector<POINT> found = FindGridLines(*d.map, mask, {});
+    EXPECT_EQ(found.size(), static_cast<size_t>(kWidth - (c.to - c.from))) << c.maskWidth;
+    for (const POINT& p : found) EXPECT_TRUE(p.x < c.from || p.x >= c.to) << p.x;
+  }
 }
 
 TEST(GridLineFinderTest, ALineAtTheCalibratedAngleIsFoundOnlyAlongThatAngle) {
