@@ -13,11 +13,12 @@ struct Contact {
   int64_t u0;
   int64_t u1;
   bool tick;
-  bool blur;      // the line's own edge showing where it steps from row to row
-  bool crossing;  // paired with a contact on the other side
-  bool deep;      // more than one pixel out from the line
-  bool paired;    // kept together with another contact
-  bool nearLine;  // beside another line's pixels, which hide part of the curve there
+  bool blur;       // the line's own edge showing where it steps from row to row
+  bool crossing;   // paired with a contact on the other side
+  bool deep;       // more than one pixel out from the line
+  bool paired;     // kept together with another contact
+  bool nearLine;   // beside another line's pixels, which hide part of the curve there
+  int64_t length;  // of the stub, when it may be a tick mark
 };
 
 class BandSide {
@@ -44,10 +45,11 @@ class BandSide {
       if (!contacts.empty() && contacts.back().u1 >= u - 2)
         contacts.back().u1 = u;
       else
-        contacts.push_back(Contact{u, u, false, false, false, false, false, false});
+        contacts.push_back(Contact{u, u, false, false, false, false, false, false, 0});
     }
     for (Contact& c : contacts) {
-      c.tick = TickLength(c, rules) > 0;
+      c.length = TickLength(c, rules);
+      c.tick = c.length > 0;
       for (int64_t u = c.u0 - 1; u <= c.u1 + 1 && !c.deep; ++u) c.deep = FreeInk(u, 2);
       if (!c.tick && IsBlur(c, rules)) c.tick = c.blur = true;
       for (int64_t u = c.u0 - 1; u <= c.u1 + 1 && !c.nearLine; ++u) c.nearLine = LineAt(u, 1);
@@ -185,6 +187,20 @@ void UntickCrossings(std::vector<Contact>& one, const std::vector<Contact>& othe
   }
 }
 
+// Tick marks come in series of one length: a lone stub is a curve's end (a dash of a dashed
+// curve standing on a grid line), not a tick. Stubs as short as a line's blurred edge go anyway.
+void UntickLoneStubs(std::vector<Contact>& side, const GridLineRules& rules) {
+  std::vector<int> count(static_cast<size_t>(rules.maxTickLength) + 2, 0);
+  for (const Contact& c : side)
+    if (c.tick && !c.blur) ++count[static_cast<size_t>(c.length)];
+  for (Contact& a : side) {
+    if (!a.tick || a.blur || a.length <= kBlurDepth) continue;
+    const size_t at = static_cast<size_t>(a.length);
+    const int alike = count[at - 1] + count[at] + (at + 1 < count.size() ? count[at + 1] : 0);
+    if (alike < rules.minTicks) a.tick = false;
+  }
+}
+
 // A curve crossing at a flat angle shows as a shallow stub on one side too: a stub is the
 // line's blur only when no curve leaves the other side near it.
 void UnblurCrossings(std::vector<Contact>& one, const std::vector<Contact>& other, int64_t reach) {
@@ -249,6 +265,8 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
   // Ink going on across the line is a curve (a short dash too), not a tick.
   UntickCrossings(up, down);
   UntickCrossings(down, up);
+  UntickLoneStubs(up, rules);
+  UntickLoneStubs(down, rules);
   UnblurCrossings(up, down, rules.crossingReach);
   UnblurCrossings(down, up, rules.crossingReach);
   Kept kept(plane, rows, band);

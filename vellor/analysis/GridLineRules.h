@@ -29,6 +29,9 @@ struct GridLineRules {
   // own blurred edge (where a rotated line steps) when nothing crosses there (8 to 20 alike;
   // 6 and 4 leave some of the rotated plot's steps).
   int maxBlurWidth = 8;
+  // A line's tick marks are at least this many stubs of one length on one side (2 to 6 alike;
+  // a lone stub is a dash of a dashed curve ending on a grid line).
+  int minTicks = 3;
   // How far a tick's middle may wander from where it stands on the line.
   double maxTickLean = 0.75;
   // Ink touching a line from both sides within this distance along it is a curve crossing

@@ -99,10 +99,15 @@ TEST(GridLineFinderTest, TickMarksGoWithTheirLineButAStubOfACurveStays) {
   for (LONG x = 20; x <= 180; x += 20) d.Column(x, 94, 99);  // ticks standing on the axis
   // A curve coming down onto the axis at a slant, ending there.
   for (LONG k = 1; k <= 8; ++k) d.Dot(105 + k / 2, 100 - k);
+  // A grid line with one dash of a dashed curve standing on it, shaped like a tick.
+  d.Row(40, 10, 189);
+  d.Column(150, 34, 39);
   const Pixels found = d.Found();
   for (LONG x = 20; x <= 180; x += 20)
     for (LONG y = 94; y <= 99; ++y) EXPECT_TRUE(Has(found, x, y)) << x << "," << y;
   for (LONG k = 1; k <= 8; ++k) EXPECT_FALSE(Has(found, 105 + k / 2, 100 - k)) << k;
+  for (LONG y = 34; y <= 39; ++y) EXPECT_FALSE(Has(found, 150, y)) << y;
+  EXPECT_TRUE(Has(found, 100, 40));
 }
 
 TEST(GridLineFinderTest, ALevelRunShorterThanThePlotIsACurve) {

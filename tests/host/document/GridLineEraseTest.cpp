@@ -216,7 +216,7 @@ TEST_F(GridLineEraseTest, ErasesTheLinesAndKeepsTheCurves) {
     int longestBreak;
   };
   const Expected plots[] = {
-      {"gp-solid", 0.97, 0.005, 2},     {"gp-dotted", 0.985, 0.01, 4},
+      {"gp-solid", 0.97, 0.005, 2},     {"gp-dotted", 0.985, 0.005, 2},
       {"mpl-solid", 0.965, 0.005, 4},   {"mpl-solid-jpg", 0.97, 0.005, 2},
       {"mpl-rotated", 0.955, 0.005, 3}, {"mpl-log", 0.989, 0.009, 6},
       {"mpl-level", 0.99, 0.005, 2},    {"mpl-markers", 0.99, 0.005, 2},
