@@ -6,14 +6,19 @@
 
 namespace {
 
+constexpr int64_t kBlurDepth = 2;
+
 // Free ink touching the band along u0 .. u1 from one side.
 struct Contact {
   int64_t u0;
   int64_t u1;
   bool tick;
-  bool crossing;  // paired with a contact on the other side
-  bool deep;      // more than one pixel out from the line
-  bool paired;    // kept together with another contact
+  bool blur;       // the line's own edge showing where it steps from row to row
+  bool crossing;   // paired with a contact on the other side
+  bool deep;       // more than one pixel out from the line
+  bool paired;     // kept together with another contact
+  bool nearLine;   // beside another line's pixels, which hide part of the curve there
+  int64_t length;  // of the stub, when it may be a tick mark
 };
 
 class BandSide {
@@ -40,11 +45,14 @@ class BandSide {
       if (!contacts.empty() && contacts.back().u1 >= u - 2)
         contacts.back().u1 = u;
       else
-        contacts.push_back(Contact{u, u, false, false, false, false});
+        contacts.push_back(Contact{u, u, false, false, false, false, false, false, 0});
     }
     for (Contact& c : contacts) {
-      c.tick = TickLength(c, rules) > 0;
+      c.length = TickLength(c, rules);
+      c.tick = c.length > 0;
       for (int64_t u = c.u0 - 1; u <= c.u1 + 1 && !c.deep; ++u) c.deep = FreeInk(u, 2);
+      if (!c.tick && IsBlur(c, rules)) c.tick = c.blur = true;
+      for (int64_t u = c.u0 - 1; u <= c.u1 + 1 && !c.nearLine; ++u) c.nearLine = LineAt(u, 1);
     }
     return contacts;
   }
@@ -70,8 +78,25 @@ class BandSide {
     return 0;
   }
 
+  // A short stub no deeper than the line's blurred edge, where the sheared rows step.
+  bool IsBlur(const Contact& c, const GridLineRules& rules) const {
+    if (c.u1 - c.u0 + 1 > rules.maxBlurWidth || !NearStep(c)) return false;
+    for (int64_t u = c.u0 - 1; u <= c.u1 + 1; ++u)
+      if (FreeInk(u, kBlurDepth + 1)) return false;
+    return true;
+  }
+
+  // Whether the sheared rows step beside the contact, where a rotated line runs a row thicker
+  // since its own steps fall a little off the rows'.
+  bool NearStep(const Contact& c) const {
+    const std::vector<ShearedRows::Piece>& pieces = m_rows.Pieces();
+    auto next = std::lower_bound(pieces.begin(), pieces.end(), c.u0 - kBlurDepth,
+                                 [](const ShearedRows::Piece& p, int64_t u) { return p.u0 < u; });
+    return next != pieces.end() && next != pieces.begin() && next->u0 <= c.u1 + kBlurDepth;
+  }
+
   void EraseTick(const Contact& c, const GridLineRules& rules, PlanePixels& erased) const {
-    const int64_t length = TickLength(c, rules);
+    const int64_t length = c.blur ? kBlurDepth : TickLength(c, rules);
     for (int64_t u = c.u0; u <= c.u1; ++u) {
       for (int64_t k = 1; k <= length; ++k) {
         if (FreeInk(u, k)) erased.push_back({u, m_edge + m_side * k + m_rows.Shift(u)});
@@ -86,10 +111,65 @@ class BandSide {
   int64_t m_edge;
 };
 
-void Keep(std::vector<bool>& kept, const LineBand& band, int64_t u0, int64_t u1) {
-  for (int64_t u = std::max(u0, band.u0); u <= std::min(u1, band.u1); ++u)
-    kept[static_cast<size_t>(u - band.u0)] = true;
-}
+// The band's pixels that stay: whole columns, and single pixels along a curve's path across.
+class Kept {
+ public:
+  Kept(const LinePlane& plane, const ShearedRows& rows, const LineBand& band)
+      : m_band(band),
+        m_length(band.u1 - band.u0 + 1),
+        m_columns(static_cast<size_t>(m_length), false),
+        m_pixels(static_cast<size_t>(m_length * (band.last - band.first + 1)), false),
+        m_inked(static_cast<size_t>(m_length), false) {
+    for (int64_t u = band.u0; u <= band.u1; ++u)
+      for (int64_t v = band.first; v <= band.last && !m_inked[Column(u)]; ++v)
+        m_inked[Column(u)] = plane.Has(u, v + rows.Shift(u), kPlaneInk);
+  }
+
+  // Whether the line has ink in every column of u0 .. u1: in a dash's gap, where a curve
+  // crosses cannot be told.
+  bool Solid(int64_t u0, int64_t u1) const {
+    for (int64_t u = std::max(u0, m_band.u0); u <= std::min(u1, m_band.u1); ++u)
+      if (!m_inked[Column(u)]) return false;
+    return true;
+  }
+
+  void Columns(int64_t u0, int64_t u1) {
+    for (int64_t u = std::max(u0, m_band.u0); u <= std::min(u1, m_band.u1); ++u)
+      m_columns[static_cast<size_t>(u - m_band.u0)] = true;
+  }
+
+  // The straight path of a curve from where it meets the band's first row's side (`up`) to
+  // where it leaves the last row's (`down`), as wide as it is there and `margin` more.
+  void Path(const Contact& up, const Contact& down, double margin) {
+    const double rows = static_cast<double>(m_band.last - m_band.first + 2);
+    for (int64_t v = m_band.first; v <= m_band.last; ++v) {
+      const double t = static_cast<double>(v - m_band.first + 1) / rows;
+      const double middle = Middle(up) + t * (Middle(down) - Middle(up));
+      const double half = HalfWidth(up) + t * (HalfWidth(down) - HalfWidth(up)) + margin;
+      const int64_t u0 = std::max(m_band.u0, static_cast<int64_t>(std::ceil(middle - half)));
+      const int64_t u1 = std::min(m_band.u1, static_cast<int64_t>(std::floor(middle + half)));
+      for (int64_t u = u0; u <= u1; ++u) m_pixels[Index(u, v)] = true;
+    }
+  }
+
+  bool Has(int64_t u, int64_t v) const {
+    return m_columns[static_cast<size_t>(u - m_band.u0)] || m_pixels[Index(u, v)];
+  }
+
+ private:
+  size_t Column(int64_t u) const { return static_cast<size_t>(u - m_band.u0); }
+  static double Middle(const Contact& c) { return 0.5 * static_cast<double>(c.u0 + c.u1); }
+  static double HalfWidth(const Contact& c) { return 0.5 * static_cast<double>(c.u1 - c.u0); }
+  size_t Index(int64_t u, int64_t v) const {
+    return static_cast<size_t>((v - m_band.first) * m_length + (u - m_band.u0));
+  }
+
+  const LineBand& m_band;
+  int64_t m_length;
+  std::vector<bool> m_columns;
+  std::vector<bool> m_pixels;
+  std::vector<bool> m_inked;
+};
 
 int64_t Distance(const Contact& a, const Contact& b) {
   return std::max<int64_t>({0, a.u0 - b.u1, b.u0 - a.u1});
@@ -107,15 +187,44 @@ void UntickCrossings(std::vector<Contact>& one, const std::vector<Contact>& othe
   }
 }
 
-// Keeps the line under each contact of `one` and from it to the nearest free contact of
-// `other` within `reach`. Across the line that pairs a crossing; on the same side it pairs
-// only contacts of no crossing (a curve touching the line, or lying in it for a while).
-void KeepPaired(std::vector<bool>& kept, const LineBand& band, std::vector<Contact>& one,
-                std::vector<Contact>& other, int64_t reach, bool sameSide) {
+// Tick marks come in series of one length: a lone stub is a curve's end (a dash of a dashed
+// curve standing on a grid line), not a tick. Stubs as short as a line's blurred edge go anyway.
+void UntickLoneStubs(std::vector<Contact>& side, const GridLineRules& rules) {
+  std::vector<int> count(static_cast<size_t>(rules.maxTickLength) + 2, 0);
+  for (const Contact& c : side)
+    if (c.tick && !c.blur) ++count[static_cast<size_t>(c.length)];
+  for (Contact& a : side) {
+    if (!a.tick || a.blur || a.length <= kBlurDepth) continue;
+    const size_t at = static_cast<size_t>(a.length);
+    const int alike = count[at - 1] + count[at] + (at + 1 < count.size() ? count[at + 1] : 0);
+    if (alike < rules.minTicks) a.tick = false;
+  }
+}
+
+// A curve crossing at a flat angle shows as a shallow stub on one side too: a stub is the
+// line's blur only when no curve leaves the other side near it.
+void UnblurCrossings(std::vector<Contact>& one, const std::vector<Contact>& other, int64_t reach) {
+  for (Contact& a : one) {
+    if (!a.blur) continue;
+    for (const Contact& b : other) {
+      if (b.deep && !b.tick && Distance(a, b) <= reach) {
+        a.blur = a.tick = false;
+        break;
+      }
+    }
+  }
+}
+
+// Pairs each contact of `one` with the nearest free contact of `other` within `reach`.
+// Across the line (`oneIsUp` telling which side `one` is) that pairs a crossing, whose path
+// stays; on the same side it pairs only contacts of no crossing (a curve touching the line, or
+// lying in it for a while), and the line stays under them and between them.
+void KeepPaired(Kept& kept, std::vector<Contact>& one, std::vector<Contact>& other, int64_t reach,
+                bool sameSide, bool oneIsUp, const GridLineRules& rules) {
   size_t first = 0;
   for (Contact& a : one) {
     if (a.tick || (sameSide && a.crossing)) continue;
-    Keep(kept, band, a.u0 - 1, a.u1 + 1);
+    if (sameSide) kept.Columns(a.u0 - 1, a.u1 + 1);
     while (first < other.size() && other[first].u1 < a.u0 - reach) ++first;
     // The nearest on each side along the line: a curve that lies in the line for a while and
     // shows on the far side in its middle meets the near side before and after.
@@ -129,7 +238,16 @@ void KeepPaired(std::vector<bool>& kept, const LineBand& band, std::vector<Conta
     }
     for (Contact* b : {before, after}) {
       if (!b) continue;
-      Keep(kept, band, std::min(a.u0, b->u0), std::max(a.u1, b->u1));
+      // A curve meeting the line at a flat angle may lie in it for a while: all of that stays.
+      // So does one whose contact another line hides in part, or that crosses a dash's gap.
+      const bool flat = std::max(a.u1 - a.u0, b->u1 - b->u0) + 1 > rules.maxPathContact;
+      const int64_t u0 = std::min(a.u0, b->u0), u1 = std::max(a.u1, b->u1);
+      if (sameSide || flat || a.nearLine || b->nearLine || !kept.Solid(u0 - 2, u1 + 2))
+        kept.Columns(u0 - 1, u1 + 1);
+      else if (oneIsUp)
+        kept.Path(a, *b, rules.crossingMargin);
+      else
+        kept.Path(*b, a, rules.crossingMargin);
       if (!sameSide) a.crossing = b->crossing = true;
       a.paired = b->paired = true;
     }
@@ -147,13 +265,18 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
   // Ink going on across the line is a curve (a short dash too), not a tick.
   UntickCrossings(up, down);
   UntickCrossings(down, up);
-  std::vector<bool> kept(static_cast<size_t>(band.u1 - band.u0 + 1), false);
-  // A curve or a marker keeps the line's pixels under it, and where it crosses, the pixels
-  // between where it meets the line on one side and leaves it on the other.
-  KeepPaired(kept, band, up, down, rules.crossingReach, false);
-  KeepPaired(kept, band, down, up, rules.crossingReach, false);
-  KeepPaired(kept, band, up, up, rules.touchingReach, true);
-  KeepPaired(kept, band, down, down, rules.touchingReach, true);
+  UntickLoneStubs(up, rules);
+  UntickLoneStubs(down, rules);
+  UnblurCrossings(up, down, rules.crossingReach);
+  UnblurCrossings(down, up, rules.crossingReach);
+  Kept kept(plane, rows, band);
+  // A curve crossing keeps the line's pixels along its path from where it meets the line on
+  // one side to where it leaves it on the other; a curve or a marker touching it keeps the
+  // line's pixels under it.
+  KeepPaired(kept, up, down, rules.crossingReach, false, true, rules);
+  KeepPaired(kept, down, up, rules.crossingReach, false, false, rules);
+  KeepPaired(kept, up, up, rules.touchingReach, true, true, rules);
+  KeepPaired(kept, down, down, rules.touchingReach, true, false, rules);
   // A curve that starts or ends lying in the line where another line crosses (a curve leaving
   // the frame along a grid line) meets this one only once.
   std::vector<int64_t> crossingLines;
@@ -165,9 +288,9 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
       if (c.tick || c.paired || c.u1 - c.u0 + 1 < rules.flatContact) continue;
       auto next = std::lower_bound(crossingLines.begin(), crossingLines.end(), c.u0);
       if (next != crossingLines.end() && *next - c.u1 <= rules.crossingReach)
-        Keep(kept, band, c.u0, *next);
+        kept.Columns(c.u0, *next);
       if (next != crossingLines.begin() && c.u0 - *(next - 1) <= rules.crossingReach)
-        Keep(kept, band, *(next - 1), c.u1);
+        kept.Columns(*(next - 1), c.u1);
     }
   }
   for (const Contact& c : up) {
@@ -177,8 +300,8 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
     if (c.tick) below.EraseTick(c, rules, erased);
   }
   for (int64_t u = band.u0; u <= band.u1; ++u) {
-    if (kept[static_cast<size_t>(u - band.u0)]) continue;
     for (int64_t v = band.first; v <= band.last; ++v) {
+      if (kept.Has(u, v)) continue;
       const int64_t y = v + rows.Shift(u);
       if (plane.Has(u, y, kPlaneInk)) erased.push_back({u, y});
     }

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "vellor/analysis/BandErase.h"
 #include "vellor/analysis/LineBands.h"
@@ -62,32 +67,66 @@ PlanePixels EraseFamilies(const LinePlane& plane, const std::vector<Family>& fam
   return erased;
 }
 
+// Bit i set when byte i of x is not 0.
+uint64_t NonZeroBytes(uint64_t x) {
+  const uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t high = (((x & low7) + low7) | x) & 0x8080808080808080ull;
+  return (high * 0x0002040810204081ull) >> 56;
+}
+
+uint64_t Load8(const BYTE* bytes) {
+  uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The ink of one picture row, eight pixels at a time.
+void FillRow(const BYTE* cells, const BYTE* erased, LONG covered, LONG width, BYTE background,
+             uint64_t* out) {
+  const uint64_t paper = 0x0101010101010101ull * background;
+  LONG x = 0;
+#if defined(__SSE2__)
+  // Sixteen pixels an instruction where the processor has it; a mask must cover the row.
+  if (!erased || covered == width) {
+    const __m128i paper16 = _mm_set1_epi8(static_cast<char>(background));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 64 <= width; x += 64) {
+      uint64_t word = 0;
+      for (int k = 0; k < 4; ++k) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + x + 16 * k));
+        uint32_t off = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, paper16)));
+        if (erased) {
+          const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(erased + x + 16 * k));
+          off |= ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(e, zero)));
+        }
+        word |= static_cast<uint64_t>(~off & 0xFFFFu) << (16 * k);
+      }
+      out[x >> 6] = word;
+    }
+  }
+#endif
+  for (; x + 8 <= width; x += 8) {
+    uint64_t ink = NonZeroBytes(Load8(cells + x) ^ paper);
+    if (erased && x + 8 <= covered) ink &= ~NonZeroBytes(Load8(erased + x));
+    out[x >> 6] |= ink << (x & 63);
+  }
+  for (; x < width; ++x) {
+    const bool ink = cells[x] != background && !(erased && x < covered && erased[x]);
+    out[x >> 6] |= static_cast<uint64_t>(ink) << (x & 63);
+  }
+  // A mask narrower than the row: the few pixels it covers in the last whole words.
+  if (erased && covered < width)
+    for (LONG e = std::max<LONG>(0, covered - 8); e < covered; ++e)
+      if (erased[e]) out[e >> 6] &= ~(uint64_t{1} << (e & 63));
+}
+
 std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
                                 const std::vector<LineDirection>& directions,
                                 const GridLineRules& rules) {
-  std::vector<POINT> found;
-  LinePlane rows;
-  rows.width = map.Width();
-  rows.height = map.Height();
-  rows.bits.assign(static_cast<size_t>(rows.width * rows.height), 0);
-  const LONG width = map.Width();
-  const BYTE background = map.m_background;
-  const LONG covered = std::min<LONG>(width, static_cast<LONG>(mask.m_colCount));
-  for (LONG y = 0; y < map.Height(); ++y) {
-    const BYTE* cells = map.Row(y);
-    const BYTE* erased = mask.RowOrNull(y);
-    uint8_t* out = &rows.bits[static_cast<size_t>(y) * static_cast<size_t>(width)];
-    // Plain loops over locals, so that the compiler can do many pixels at once.
-    if (erased && covered == width) {
-      for (LONG x = 0; x < width; ++x)
-        out[x] = static_cast<uint8_t>((cells[x] != background) & (erased[x] == 0));
-      continue;
-    }
-    for (LONG x = 0; x < width; ++x) out[x] = static_cast<uint8_t>(cells[x] != background);
-    if (!erased) continue;
-    for (LONG x = 0; x < covered; ++x)
-      if (erased[x]) out[x] = 0;
-  }
+  LinePlane rows(map.Width(), map.Height());
+  const LONG covered = std::min<LONG>(map.Width(), static_cast<LONG>(mask.m_colCount));
+  for (LONG y = 0; y < map.Height(); ++y)
+    FillRow(map.Row(y), mask.RowOrNull(y), covered, map.Width(), map.m_background, rows.InkRow(y));
   // Columns are searched as the rows of the transposed plane.
   LinePlane columns = Transposed(rows);
   const std::vector<Family> across = FindFamilies(rows, Slopes(directions, false), rules);
@@ -95,16 +134,21 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
   // Each side must know the other's lines before it tells curves from lines.
   MarkFamilies(rows, columns, across);
   MarkFamilies(columns, rows, down);
-  PlanePixels erased = EraseFamilies(rows, across, rules);
-  for (const auto& p : EraseFamilies(columns, down, rules)) erased.push_back({p.second, p.first});
-  for (const auto& p : erased) {
-    uint8_t& bits = rows.At(p.first, p.second);
-    if (bits & kPlaneErase) continue;
-    bits |= kPlaneErase;
-    found.push_back(POINT{static_cast<LONG>(p.first), static_cast<LONG>(p.second)});
+  // A bit a pixel in the picture's order, so that the pixels come out sorted and once each.
+  std::vector<uint64_t> marks(rows.ink.size(), 0);
+  auto mark = [&](int64_t x, int64_t y) {
+    marks[static_cast<size_t>(y * rows.words + (x >> 6))] |= uint64_t{1} << (x & 63);
+  };
+  for (const auto& p : EraseFamilies(rows, across, rules)) mark(p.first, p.second);
+  for (const auto& p : EraseFamilies(columns, down, rules)) mark(p.second, p.first);
+  std::vector<POINT> found;
+  for (int64_t y = 0; y < rows.height; ++y) {
+    for (int64_t w = 0; w < rows.words; ++w) {
+      for (uint64_t word = marks[static_cast<size_t>(y * rows.words + w)]; word; word &= word - 1)
+        found.push_back(
+            POINT{static_cast<LONG>(64 * w + __builtin_ctzll(word)), static_cast<LONG>(y)});
+    }
   }
-  std::sort(found.begin(), found.end(),
-            [](const POINT& a, const POINT& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   return found;
 }
 
@@ -117,7 +161,8 @@ std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
   if (!map.IsAllocated() || map.Width() <= 0 || map.Height() <= 0) return {};
   const uint64_t pixels = static_cast<uint64_t>(map.Width()) * static_cast<uint64_t>(map.Height());
   try {
-    if (2 * pixels > CColorMap::SizeLimit()) throw std::bad_alloc();
+    // Two planes of two bits a pixel and the bit of each pixel found.
+    if (pixels * 5 / 8 > CColorMap::SizeLimit()) throw std::bad_alloc();
     return FindInPlanes(map, mask, directions, rules);
   } catch (const std::bad_alloc&) {
     if (outOfMemory) *outOfMemory = TRUE;

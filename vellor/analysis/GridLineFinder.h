@@ -17,7 +17,7 @@ struct LineDirection {
 };
 
 // The ink pixels (colour index not the background, not erased) of the lines found, row by
-// row from the top. The search takes two bytes per pixel besides the map; when they are not to
+// row from the top. The search takes five bits per pixel besides the map; when they are not to
 // be had (beyond the map's own size limit, or memory runs out) it finds nothing and sets
 // *outOfMemory.
 std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,

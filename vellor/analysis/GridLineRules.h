@@ -25,11 +25,25 @@ struct GridLineRules {
   // (4 to 8 alike; 12 takes the ends of a JPEG's curves).
   int maxTickLength = 8;
   int maxTickWidth = 4;
+  // A stub at most two pixels out from a line and at most this long along it is the line's
+  // own blurred edge (where a rotated line steps) when nothing crosses there (8 to 20 alike;
+  // 6 and 4 leave some of the rotated plot's steps).
+  int maxBlurWidth = 8;
+  // A line's tick marks are at least this many stubs of one length on one side (2 to 6 alike;
+  // a lone stub is a dash of a dashed curve ending on a grid line).
+  int minTicks = 3;
   // How far a tick's middle may wander from where it stands on the line.
   double maxTickLean = 0.75;
   // Ink touching a line from both sides within this distance along it is a curve crossing
   // (16 to 24 alike; 8 breaks flat crossings, 40 keeps more line).
   int crossingReach = 24;
+  // A curve crossing a line keeps the line's pixels along its path, as wide as it meets the
+  // line on each side and this much more on either hand (0.5 to 1; at 0 curves lose their
+  // edges, from 1.5 on more line stays).
+  double crossingMargin = 1;
+  // ... when it meets the line on each side along at most this many pixels; a flatter one keeps
+  // the line along all of its crossing (4 to 6; from 8 on curve edges go in the rotated plot).
+  int maxPathContact = 6;
   // Ink touching a line twice from the same side within this distance is a curve lying on it
   // (below 48 the peaks of sines lying on grid lines break; 80 keeps more line).
   int touchingReach = 48;

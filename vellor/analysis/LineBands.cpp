@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -12,35 +11,51 @@ struct Chain {
   int64_t u1;
 };
 
-bool InkAt(const LinePlane& plane, const ShearedRows& rows, int64_t u, int64_t v) {
-  return plane.Has(u, v + rows.Shift(u), kPlaneInk);
-}
-
-// Calls visit(u) for each ink pixel of sheared row v, in order; paper is skipped eight bytes at
-// a time, since most of a plot is paper.
+// Calls visit(u, word) for the ink of sheared row v between u0 and u1, a word of up to 64
+// pixels at a time: bit b of the word is pixel u + b.
 template <class Visit>
-void ForEachInk(const LinePlane& plane, const ShearedRows& rows, int64_t v, Visit&& visit) {
+void ForEachInkWord(const LinePlane& plane, const ShearedRows& rows, int64_t v, int64_t u0,
+                    int64_t u1, Visit&& visit) {
   for (const ShearedRows::Piece& piece : rows.Pieces()) {
     const int64_t y = v + piece.shift;
-    if (y < 0 || y >= plane.height) continue;
-    const uint8_t* row = &plane.bits[static_cast<size_t>(y * plane.width)];
-    for (int64_t u = piece.u0; u <= piece.u1; ++u) {
-      while (u + 8 <= piece.u1 + 1) {
-        uint64_t word = 0;
-        std::memcpy(&word, row + u, sizeof word);
-        if (word) break;
-        u += 8;
-      }
-      if (u > piece.u1) break;
-      if (row[u] & kPlaneInk) visit(u);
+    const int64_t from = std::max(u0, piece.u0), to = std::min(u1, piece.u1);
+    if (y < 0 || y >= plane.height || from > to) continue;
+    const uint64_t* row = plane.InkRow(y);
+    for (int64_t w = from >> 6; w <= to >> 6; ++w) {
+      uint64_t word = row[w];
+      if (!word) continue;
+      const int64_t base = w << 6;
+      if (from > base) word &= ~uint64_t{0} << (from - base);
+      if (to < base + 63) word &= ~uint64_t{0} >> (base + 63 - to);
+      if (word) visit(base, word);
     }
   }
+}
+
+// Calls visit(u) for each ink pixel of sheared row v, in order.
+template <class Visit>
+void ForEachInk(const LinePlane& plane, const ShearedRows& rows, int64_t v, Visit&& visit) {
+  ForEachInkWord(plane, rows, v, 0, plane.width - 1, [&](int64_t base, uint64_t word) {
+    for (; word; word &= word - 1) visit(base + __builtin_ctzll(word));
+  });
+}
+
+int64_t InkCount(const LinePlane& plane, const ShearedRows& rows, int64_t v, int64_t u0,
+                 int64_t u1) {
+  int64_t count = 0;
+  ForEachInkWord(plane, rows, v, u0, u1,
+                 [&](int64_t, uint64_t word) { count += __builtin_popcountll(word); });
+  return count;
 }
 
 // The ink runs of one sheared row joined across gaps of up to maxGap; those long and dense
 // enough to be part of a line are kept.
 void ChainsOfRow(const LinePlane& plane, const ShearedRows& rows, int64_t v, int64_t floor,
                  const GridLineRules& rules, std::vector<Chain>& chains) {
+  // Most rows hold too little ink for any line: counted a word at a time, they are done.
+  if (static_cast<double>(InkCount(plane, rows, v, 0, plane.width - 1)) <
+      rules.minDensity * static_cast<double>(floor))
+    return;
   int64_t start = -1;
   int64_t last = -1;
   int64_t count = 0;
@@ -62,13 +77,6 @@ void ChainsOfRow(const LinePlane& plane, const ShearedRows& rows, int64_t v, int
     ++count;
   });
   close();
-}
-
-int64_t InkCount(const LinePlane& plane, const ShearedRows& rows, int64_t v, int64_t u0,
-                 int64_t u1) {
-  int64_t count = 0;
-  for (int64_t u = u0; u <= u1; ++u) count += InkAt(plane, rows, u, v) ? 1 : 0;
-  return count;
 }
 
 }  // namespace
@@ -147,8 +155,8 @@ void MarkLineBand(LinePlane& plane, LinePlane& twin, const ShearedRows& rows,
     for (int64_t v = band.first; v <= band.last; ++v) {
       const int64_t y = v + rows.Shift(u);
       if (!plane.Has(u, y, kPlaneInk)) continue;
-      plane.At(u, y) |= kPlaneLine;
-      twin.At(y, u) |= kPlaneLine;
+      plane.SetLine(u, y);
+      twin.SetLine(y, u);
     }
   }
 }

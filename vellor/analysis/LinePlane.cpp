@@ -1,40 +1,38 @@
 #include "vellor/analysis/LinePlane.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-bool IsPaper(const uint8_t* bytes, int64_t count) {
-  for (; count >= 8; bytes += 8, count -= 8) {
-    uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    if (word) return false;
+// Bit j of a[i] swaps with bit i of a[j].
+void Transpose64(uint64_t a[64]) {
+  uint64_t m = 0x00000000FFFFFFFFull;
+  for (int j = 32; j != 0; j >>= 1, m ^= (m << j)) {
+    for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+      const uint64_t t = ((a[k] >> j) ^ a[k | j]) & m;
+      a[k] ^= t << j;
+      a[k | j] ^= t;
+    }
   }
-  for (; count > 0; ++bytes, --count)
-    if (*bytes) return false;
-  return true;
 }
 
 }  // namespace
 
 LinePlane Transposed(const LinePlane& plane) {
-  LinePlane to;
-  to.width = plane.height;
-  to.height = plane.width;
-  to.bits.assign(plane.bits.size(), 0);
-  constexpr int64_t kBlock = 64;
-  for (int64_t y0 = 0; y0 < plane.height; y0 += kBlock) {
-    const int64_t y1 = std::min(y0 + kBlock, plane.height);
-    for (int64_t x0 = 0; x0 < plane.width; x0 += kBlock) {
-      const int64_t x1 = std::min(x0 + kBlock, plane.width);
-      // Most blocks of a plot are paper, which the zeroed copy holds already.
-      bool paper = true;
-      for (int64_t y = y0; y < y1 && paper; ++y)
-        paper = IsPaper(&plane.bits[static_cast<size_t>(y * plane.width + x0)], x1 - x0);
-      if (paper) continue;
-      for (int64_t y = y0; y < y1; ++y)
-        for (int64_t x = x0; x < x1; ++x) to.At(y, x) = plane.At(x, y);
+  LinePlane to(plane.height, plane.width);
+  uint64_t block[64];
+  for (int64_t y0 = 0; y0 < plane.height; y0 += 64) {
+    const int64_t rows = std::min<int64_t>(64, plane.height - y0);
+    for (int64_t w = 0; w < plane.words; ++w) {
+      uint64_t any = 0;
+      for (int64_t i = 0; i < 64; ++i) {
+        block[i] = i < rows ? plane.InkRow(y0 + i)[w] : 0;
+        any |= block[i];
+      }
+      if (!any) continue;
+      Transpose64(block);
+      const int64_t columns = std::min<int64_t>(64, plane.width - 64 * w);
+      for (int64_t j = 0; j < columns; ++j) to.InkRow(64 * w + j)[y0 / 64] = block[j];
     }
   }
   return to;

@@ -74,16 +74,40 @@ TEST(GridLineFinderTest, ACurveCrossingALineStaysWholeAndTheRestOfTheLineGoes) {
   EXPECT_GE(erased, kWidth - 12);
 }
 
+// A steep curve keeps only the line's pixels along its own path, not all of the line between
+// where it meets one side and leaves the other.
+TEST(GridLineFinderTest, ASteepCrossingKeepsOnlyItsPathThroughAThickLine) {
+  Drawing d;
+  for (LONG y = 60; y <= 62; ++y) d.Row(y, 0, kWidth - 1);
+  auto curveX = [](LONG y) { return 100 + (y - 60) / 2; };
+  for (LONG y = 30; y <= 90; ++y) d.Dot(curveX(y), y), d.Dot(curveX(y) + 1, y);
+  const Pixels found = d.Found();
+  for (LONG y = 30; y <= 90; ++y) {
+    EXPECT_FALSE(Has(found, curveX(y), y)) << y;
+    EXPECT_FALSE(Has(found, curveX(y) + 1, y)) << y;
+  }
+  for (LONG y = 60; y <= 62; ++y)
+    for (LONG x = 0; x < kWidth; ++x)
+      if (x < curveX(y) - 1 || x > curveX(y) + 2) {
+        EXPECT_TRUE(Has(found, x, y)) << x << "," << y;
+      }
+}
+
 TEST(GridLineFinderTest, TickMarksGoWithTheirLineButAStubOfACurveStays) {
   Drawing d;
   d.Row(100, 10, 189);
   for (LONG x = 20; x <= 180; x += 20) d.Column(x, 94, 99);  // ticks standing on the axis
   // A curve coming down onto the axis at a slant, ending there.
   for (LONG k = 1; k <= 8; ++k) d.Dot(105 + k / 2, 100 - k);
+  // A grid line with one dash of a dashed curve standing on it, shaped like a tick.
+  d.Row(40, 10, 189);
+  d.Column(150, 34, 39);
   const Pixels found = d.Found();
   for (LONG x = 20; x <= 180; x += 20)
     for (LONG y = 94; y <= 99; ++y) EXPECT_TRUE(Has(found, x, y)) << x << "," << y;
   for (LONG k = 1; k <= 8; ++k) EXPECT_FALSE(Has(found, 105 + k / 2, 100 - k)) << k;
+  for (LONG y = 34; y <= 39; ++y) EXPECT_FALSE(Has(found, 150, y)) << y;
+  EXPECT_TRUE(Has(found, 100, 40));
 }
 
 TEST(GridLineFinderTest, ALevelRunShorterThanThePlotIsACurve) {
@@ -112,14 +136,21 @@ TEST(GridLineFinderTest, NoLinesInAreasScatteredDotsOrAnEmptyMap) {
 }
 
 TEST(GridLineFinderTest, ErasedPixelsAreNeitherFoundNorInk) {
-  Drawing d;
-  d.Row(60, 0, kWidth - 1);
-  CMaskMap mask;
-  mask.Allocate(kHeight, kWidth, TRUE);
-  for (LONG x = 0; x < 50; ++x) mask.ElementAt(x, 60) = 1;
-  const std::vector<POINT> found = FindGridLines(*d.map, mask, {});
-  EXPECT_EQ(found.size(), static_cast<size_t>(kWidth - 50));
-  for (const POINT& p : found) EXPECT_GE(p.x, 50);
+  // Masks as wide as the picture and narrower, erasing at its start, inside (a gap the line
+  // spans) and at its end.
+  struct Case {
+    LONG maskWidth, from, to;
+  } const cases[] = {{kWidth, 0, 50}, {133, 126, 133}, {133, 3, 11}, {kWidth, 125, kWidth}};
+  for (const Case& c : cases) {
+    Drawing d;
+    d.Row(60, 0, kWidth - 1);
+    CMaskMap mask;
+    mask.Allocate(kHeight, c.maskWidth, TRUE);
+    for (LONG x = c.from; x < c.to; ++x) mask.ElementAt(x, 60) = 1;
+    const std::vector<POINT> found = FindGridLines(*d.map, mask, {});
+    EXPECT_EQ(found.size(), static_cast<size_t>(kWidth - (c.to - c.from))) << c.maskWidth;
+    for (const POINT& p : found) EXPECT_TRUE(p.x < c.from || p.x >= c.to) << p.x;
+  }
 }
 
 TEST(GridLineFinderTest, ALineAtTheCalibratedAngleIsFoundOnlyAlongThatAngle) {

@@ -216,10 +216,10 @@ TEST_F(GridLineEraseTest, ErasesTheLinesAndKeepsTheCurves) {
     int longestBreak;
   };
   const Expected plots[] = {
-      {"gp-solid", 0.97, 0.005, 2},    {"gp-dotted", 0.985, 0.01, 4},
-      {"mpl-solid", 0.95, 0.005, 4},   {"mpl-solid-jpg", 0.965, 0.005, 2},
-      {"mpl-rotated", 0.92, 0.005, 3}, {"mpl-log", 0.985, 0.009, 6},
-      {"mpl-level", 0.985, 0.005, 2},  {"mpl-markers", 0.99, 0.005, 2},
+      {"gp-solid", 0.97, 0.005, 2},     {"gp-dotted", 0.985, 0.005, 2},
+      {"mpl-solid", 0.965, 0.005, 4},   {"mpl-solid-jpg", 0.97, 0.005, 2},
+      {"mpl-rotated", 0.955, 0.005, 3}, {"mpl-log", 0.989, 0.009, 6},
+      {"mpl-level", 0.99, 0.005, 2},    {"mpl-markers", 0.99, 0.005, 2},
   };
   for (const Expected& expected : plots) {
     const char* name = expected.name;
@@ -421,8 +421,8 @@ TEST_F(GridLineEraseTest, WithoutMemoryForTheSearchTheUserIsToldAndNothingChange
   CMarqDoc doc;
   Load(doc, c);
   doc.SetModifiedFlag(FALSE);
-  // The search needs two bytes a pixel: room for the map (one) but not for it.
-  CColorMap::SetSizeLimit(static_cast<uint64_t>(doc.m_bitmapWidth) * doc.m_bitmapHeight * 3 / 2);
+  // The search needs five bits a pixel: a limit below that refuses it.
+  CColorMap::SetSizeLimit(static_cast<uint64_t>(doc.m_bitmapWidth) * doc.m_bitmapHeight / 4);
   EXPECT_FALSE(doc.EraseGridLines());
   CColorMap::SetSizeLimit(0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{IDS_PIXEL_MAP_MEMORY_TEXT});
