@@ -319,6 +319,12 @@ TEST_F(GridLineEraseTest, AfterErasingAnyColourTraceStaysOnItsCurve) {
   };
   const Tracer tracers[] = {
       {"classic", [](CMarqDoc& doc, POINT p) { return doc.TraceLine(p.x, p.y); }, 0.85, 0.95},
+      {"precise",
+       [](CMarqDoc& doc, POINT p) {
+         doc.SetPreciseTracing(TRUE);
+         return doc.TraceLine(p.x, p.y);
+       },
+       0.96, 0.98},
   };
   const char* plots[] = {"gp-solid",    "gp-dotted", "mpl-solid", "mpl-solid-jpg",
                          "mpl-rotated", "mpl-log",   "mpl-level"};
