@@ -58,17 +58,29 @@ std::size_t WriteShortestFloatingText(char* buffer, std::size_t size, double val
     for (p += 2; p < end; ++p) exponent = exponent * 10 + (*p - '0');
     if (negativeExponent) exponent = -exponent;
   }
-  const int precision = static_cast<int>(count);
 
-  // "%.*g" with precision = the digit count: fixed while -4 <= exponent < precision.
-  if (size < 32) return 0;
+  // The lengths of both layouts, sign left out: "d.ddde+XXX" (a double's exponent never needs
+  // more than the three digits always written) and the digits with the point moved, or zeros
+  // padded, to where the exponent puts it.
+  const std::size_t scientificLength = count + (count > 1 ? 1 : 0) + 2 + 3;
+  std::size_t fixedLength;
+  if (exponent < 0)
+    fixedLength = count + 1 + static_cast<std::size_t>(-exponent);  // "0." and the zeros
+  else if (static_cast<std::size_t>(exponent) + 1 >= count)
+    fixedLength = static_cast<std::size_t>(exponent) + 1;  // the digits and trailing zeros
+  else
+    fixedLength = count + 1;  // the point among the digits
+
   char* out = buffer;
-  if (negative) *out++ = '-';
-  if (exponent < -4 || exponent >= precision) {
+  // On a tie the fixed layout, which reads more easily.
+  if (fixedLength > scientificLength) {
     const std::size_t length = static_cast<std::size_t>(end - scientific);
+    if (length + 1 > size) return 0;
     std::memcpy(buffer, scientific, length);
     return WidenExponent(buffer, length, size);
   }
+  if (fixedLength + (negative ? 1 : 0) > size) return 0;
+  if (negative) *out++ = '-';
   if (exponent < 0) {
     *out++ = '0';
     *out++ = '.';
@@ -77,9 +89,13 @@ std::size_t WriteShortestFloatingText(char* buffer, std::size_t size, double val
     out += count;
   } else {
     const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-    std::memcpy(out, digits, whole);
-    out += whole;
-    if (count > whole) {
+    if (whole >= count) {
+      std::memcpy(out, digits, count);
+      out += count;
+      for (std::size_t i = count; i < whole; ++i) *out++ = '0';
+    } else {
+      std::memcpy(out, digits, whole);
+      out += whole;
       *out++ = '.';
       std::memcpy(out, digits + whole, count - whole);
       out += count - whole;

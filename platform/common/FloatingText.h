@@ -9,6 +9,7 @@
 std::size_t WriteFloatingText(char* buffer, std::size_t size, double magnitude, char type,
                               int precision);
 
-// The shortest digits that read back as value, laid out as "%.*g" lays out that many digits,
-// with the three-digit exponent. Returns the length, or 0 when buffer is too small.
+// The shortest digits that read back as value, in the shorter of the fixed layout (100000,
+// 0.001) and the exponent layout with its three-digit exponent (1e+022, 2.5e-005); the fixed one
+// on a tie. Returns the length, or 0 when buffer is too small.
 std::size_t WriteShortestFloatingText(char* buffer, std::size_t size, double value);

@@ -187,7 +187,9 @@ TEST(CliCommand, NumbersArePrintedInTheShortestTextThatReadsBack) {
       {0.7000000000000002, "0.7000000000000002"},
       {2.5e10, "2.5e+010"},
       {1e-300, "1e-300"},
-      {123456789012345680.0, "1.2345678901234568e+017"},
+      {123456789012345680.0, "123456789012345680"},
+      {1e18, "1e+018"},
+      {10.0, "10"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ShortestNumberText(c.value), c.text);

@@ -24,38 +24,92 @@ std::string SearchedText(double value) {
   return text;
 }
 
-std::size_t DigitCount(const std::string& text) {
-  std::size_t count = 0;
-  for (char c : text) {
-    if (c == 'e' || c == 'E') break;
-    if (c >= '0' && c <= '9') ++count;
+// The first "%.*e" that reads back: the shortest exponent layout.
+std::string SearchedExponentText(double value) {
+  std::string text;
+  for (int digits = 0; digits <= 16; ++digits) {
+    text = FormatText("%.*e", digits, value);
+    if (std::strtod(text.c_str(), nullptr) == value) break;
   }
-  return count;
+  return text;
 }
 
-TEST(ShortestNumberText, LaysOutLikeTheProgramsNumberText) {
+// The first "%.*f" that reads back, for values whose fixed text stays short enough to search.
+std::string SearchedFixedText(double value) {
+  std::string text;
+  for (int digits = 0; digits <= 60; ++digits) {
+    text = FormatText("%.*f", digits, value);
+    if (std::strtod(text.c_str(), nullptr) == value) break;
+  }
+  return text;
+}
+
+// The significant digits: no leading zeros, nor the trailing zeros of a whole number.
+std::size_t SignificantDigitCount(const std::string& text) {
+  std::string digits;
+  bool point = false;
+  for (char c : text) {
+    if (c == 'e' || c == 'E') break;
+    if (c == '.') point = true;
+    if (c >= '0' && c <= '9' && (c != '0' || !digits.empty())) digits += c;
+  }
+  if (!point && text.find('e') == std::string::npos)
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  return digits.size();
+}
+
+TEST(ShortestNumberText, WritesTheShorterLayoutWithThreeDigitExponents) {
   const struct {
     double value;
     const char* text;
   } cases[] = {
       {-0.0, "-0"},
-      {1e-5, "1e-005"},
-      {0.0001, "0.0001"},
+      {0.0, "0"},
+      {10.0, "10"},
+      {20.0, "20"},
+      {100.0, "100"},
+      {-100.0, "-100"},
+      {1e5, "100000"},  // a tie with 1e+005: the fixed layout
       {123456.0, "123456"},
-      {100000.0, "1e+005"},
       {1234567.0, "1234567"},
+      {1e6, "1e+006"},
+      {1.5e6, "1500000"},
+      {1e15, "1e+015"},
+      {1e16, "1e+016"},
+      {1e21, "1e+021"},
+      {1e22, "1e+022"},
+      {123456789012345680.0, "123456789012345680"},
+      {2.5e10, "2.5e+010"},
+      {0.001, "0.001"},
+      {0.0001, "0.0001"},    // a tie with 1e-004
+      {1.2e-5, "0.000012"},  // a tie with 1.2e-005
+      {0.00012, "0.00012"},
+      {1e-5, "1e-005"},
+      {-1e-5, "-1e-005"},
+      {0.1, "0.1"},
+      {-0.5, "-0.5"},
+      {123.456, "123.456"},
+      {1e100, "1e+100"},
       {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
       {std::numeric_limits<double>::denorm_min(), "5e-324"},
+      {std::numeric_limits<double>::infinity(), "inf"},
       {-std::numeric_limits<double>::infinity(), "-inf"},
       {std::numeric_limits<double>::quiet_NaN(), "nan"},
       // A power of two whose 16-digit text reads back; the old search wrote 17 digits.
       {std::ldexp(1.0, -383), "5.075883674631299e-116"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ShortestNumberText(c.value), c.text) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShortestNumberText(c.value), c.text) << c.text;
+    if (std::isfinite(c.value)) {
+      const double back = std::strtod(c.text, nullptr);
+      EXPECT_EQ(std::memcmp(&back, &c.value, sizeof back), 0) << c.text;
+    }
+  }
 }
 
-// Random doubles read back, are never longer than the searched text, and differ from it only
-// where the search missed a shorter text.
+// Random doubles read back bit-identical, with no more significant digits than the searched
+// text, and are no longer than the searched "%g", "%e" and (where it is short) "%f" texts; the
+// exponent layout only where it is shorter than the fixed one.
 TEST(ShortestNumberText, ReadsBackAndIsNeverLongerThanTheSearch) {
   std::mt19937_64 random(1);
   for (int i = 0; i < 100000; ++i) {
@@ -72,9 +126,18 @@ TEST(ShortestNumberText, ReadsBackAndIsNeverLongerThanTheSearch) {
     if (!std::isfinite(value)) continue;
     const std::string text = ShortestNumberText(value);
     const std::string searched = SearchedText(value);
-    ASSERT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
-    if (text != searched) {
-      ASSERT_LT(DigitCount(text), DigitCount(searched)) << text;
+    const double back = std::strtod(text.c_str(), nullptr);
+    ASSERT_EQ(std::memcmp(&back, &value, sizeof back), 0) << text;
+    ASSERT_LE(SignificantDigitCount(text), SignificantDigitCount(searched)) << text;
+    ASSERT_LE(text.size(), searched.size()) << text << " " << searched;
+    ASSERT_LE(text.size(), SearchedExponentText(value).size()) << text;
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0 || (magnitude > 1e-40 && magnitude < 1e40)) {
+      const std::string fixed = SearchedFixedText(value);
+      ASSERT_LE(text.size(), fixed.size()) << text << " " << fixed;
+      if (text.find('e') != std::string::npos) {
+        ASSERT_LT(text.size(), fixed.size()) << text;
+      }
     }
   }
 }

@@ -98,8 +98,9 @@ TEST(TableWriterTest, TwoSetsWithDifferentXRangesInBothLayouts) {
 
 TEST(TableWriterTest, NumbersAreShortestExactOrAsPercentG) {
   const Sets sets({{{0.1, 1.0 / 3.0}, {2.5e10, 0.000012345}, {-3.14159e100, 1e300}}});
+  // 0.000012345 is as long as 1.2345e-005: the fixed layout.
   EXPECT_EQ(TableText(sets.Source(), Options("header off")),
-            "0.1,0.3333333333333333\n2.5e+010,1.2345e-005\n-3.14159e+100,1e+300\n");
+            "0.1,0.3333333333333333\n2.5e+010,0.000012345\n-3.14159e+100,1e+300\n");
   EXPECT_EQ(TableText(sets.Source(), Options("header off numbers g")),
             "0.1,0.333333\n2.5e+010,1.2345e-005\n-3.14159e+100,1e+300\n");
 }
@@ -163,7 +164,7 @@ TEST(TableWriterTest, StepsOnLogAxesInterpolateInLogSpace) {
   const Sets semilog({{{1, 0}, {100, 2}}});
   EXPECT_EQ(TableText(semilog.Source(true, false),
                       Options("layout function header off at count 10 10 1")),
-            "1e+001,1\n");  // the fewest digits, laid out as %g lays them out
+            "10,1\n");  // the shorter of 10 and 1e+001
 }
 
 TEST(TableWriterTest, MonotoneInterpolationOfAStepNeverOvershoots) {
