@@ -123,19 +123,29 @@ BOOL CDocument::OnOpenDocument(const char* path) {
 }
 
 BOOL CDocument::OnSaveDocument(const char* path) {
+  if (!WriteFileBeside(path, FrameworkText::kFailedToSave, [this](CFile& file) {
+        CArchive archive(&file, CArchive::store);
+        Serialize(archive);
+        archive.Close();
+      }))
+    return FALSE;
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::WriteFileBeside(const char* path, const char* failedPrompt,
+                                const std::function<void(CFile&)>& write) {
   const CString temporary = TemporarySaveName(path);
   CFile file;
   CFileException openError;
   if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive,
                  &openError)) {
-    ReportSaveLoadException(path, &openError, TRUE, FrameworkText::kFailedToSave);
+    ReportSaveLoadException(path, &openError, TRUE, failedPrompt);
     return FALSE;
   }
   try {
     try {
-      CArchive archive(&file, CArchive::store);
-      Serialize(archive);
-      archive.Close();
+      write(file);
       file.Close();
       CFile::Replace(temporary, path);
     } catch (const std::bad_alloc&) {
@@ -144,10 +154,9 @@ BOOL CDocument::OnSaveDocument(const char* path) {
   } catch (const CException& error) {
     file.Abort();
     RemoveQuietly(temporary);
-    ReportSaveLoadException(path, &error, TRUE, FrameworkText::kFailedToSave);
+    ReportSaveLoadException(path, &error, TRUE, failedPrompt);
     return FALSE;
   }
-  SetModifiedFlag(FALSE);
   return TRUE;
 }
 

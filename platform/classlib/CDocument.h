@@ -2,6 +2,8 @@
 // A document: the data of one session, its file, its modified flag and the views that show it.
 // Open and save follow the class library's rules: the file is read or written through an
 // archive, and every failure is reported to the user by the kind of exception and its cause.
+#include <functional>
+
 #include "platform/classlib/CCmdTarget.h"
 #include "platform/classlib/CList.h"
 #include "platform/classlib/CString.h"
@@ -10,6 +12,7 @@
 class CArchive;
 class CDocTemplate;
 class CException;
+class CFile;
 class CView;
 
 // Command ids of the document's own File commands.
@@ -73,6 +76,11 @@ class CDocument : public CCmdTarget {
   // failures of the file, `defaultPrompt` for everything else.
   virtual void ReportSaveLoadException(const char* path, const CException* error, BOOL saving,
                                        const char* defaultPrompt);
+
+  // Writes a file through `write` beside `path` and puts it in place only when the whole write
+  // succeeded; a failure is reported with `failedPrompt` and leaves no file. FALSE then.
+  BOOL WriteFileBeside(const char* path, const char* failedPrompt,
+                       const std::function<void(CFile&)>& write);
 
   // Handlers of File Save and File Save As.
   void OnFileSave();

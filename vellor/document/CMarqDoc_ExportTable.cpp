@@ -1,12 +1,10 @@
 // Export Table and the text of Copy Table: the sets as CSV or tab-separated text with a header,
 // full precision, and optionally on one common X column.
-#include <new>
 #include <utility>
 
 #include "platform/classlib/CCmdUI.h"
 #include "platform/classlib/CFile.h"
 #include "platform/classlib/CFileDialog.h"
-#include "platform/classlib/SaveBeside.h"
 #include "platform/classlib/UserInterface.h"
 #include "vellor/document/CExportTableDlg.h"
 #include "vellor/document/CMarqDoc.h"
@@ -63,30 +61,10 @@ BOOL CMarqDoc::ExportTable(const char* path, const TableOptions& options) {
     return FALSE;
   }
   const CString failed = CString("The table could not be written to ") + path + ".";
-  const CString temporary = TemporarySaveName(path);
-  CFile file;
-  CFileException openError;
-  if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive,
-                 &openError)) {
-    ReportSaveLoadException(path, &openError, TRUE, failed);
-    return FALSE;
-  }
-  try {
-    try {
-      WriteTable(source, options,
-                 [&](const char* text, size_t size) { file.Write(text, static_cast<UINT>(size)); });
-      file.Close();
-      CFile::Replace(temporary, path);
-    } catch (const std::bad_alloc&) {
-      throw CMemoryException();
-    }
-  } catch (const CException& error) {
-    file.Abort();
-    RemoveQuietly(temporary);
-    ReportSaveLoadException(path, &error, TRUE, failed);
-    return FALSE;
-  }
-  return TRUE;
+  return WriteFileBeside(path, failed, [&](CFile& file) {
+    WriteTable(source, options,
+               [&](const char* text, size_t size) { file.Write(text, static_cast<UINT>(size)); });
+  });
 }
 
 std::string CMarqDoc::GetTableCopyText() const {
