@@ -114,7 +114,7 @@ TEST_F(Calibration, PromptsAndValueDialogsAsTheUserMeetsThem) {
   EXPECT_EQ(TabOrder(origin, 4), (std::vector<int>{102, 103, IDOK, IDCANCEL}));
   // Modal to the main window, and opened over it rather than at its corner.
   EXPECT_EQ(::GetWindow(origin, GW_OWNER), m_frame);
-  EXPECT_FALSE(::IsWindowEnabled(m_frame));
+  EXPECT_TRUE(WaitUntilDisabled(m_frame));
   EXPECT_TRUE(WindowCentredOver(origin, m_frame));
   SaveArtifactScreenshot("calibration-origin-dialog");
 

@@ -79,6 +79,14 @@ HWND WaitForDialog(ProgramUnderTest& program, const char* caption, DWORD timeout
   return WaitFor(program, caption, false, timeoutMs);
 }
 
+bool WaitUntilDisabled(HWND window, DWORD timeoutMs) {
+  for (DWORD waited = 0; ::IsWindowEnabled(window); waited += 30) {
+    if (waited > timeoutMs) return false;
+    ::Sleep(30);
+  }
+  return true;
+}
+
 bool ChooseFile(HWND dialog, const std::string& path) {
   // The file name is a combo box (cmb13) in the newer layout, an edit field (edt1) in the older.
   HWND name = ::GetDlgItem(dialog, 0x47C);

@@ -18,6 +18,9 @@ HWND WaitForMessageBox(ProgramUnderTest& program, DWORD timeoutMs);
 std::string MessageBoxText(HWND box);
 // The visible dialog of the program with this caption that is not a message box.
 HWND WaitForDialog(ProgramUnderTest& program, const char* caption, DWORD timeoutMs);
+// Whether the window becomes disabled within the timeout: a modal dialog shows itself before
+// its owner is disabled.
+bool WaitUntilDisabled(HWND window, DWORD timeoutMs = 5000);
 // Types the path into the open or save dialog's file name and presses its OK button.
 bool ChooseFile(HWND dialog, const std::string& path);
 // Asks the main window to close (its close box) and waits for the program to end.

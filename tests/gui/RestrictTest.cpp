@@ -108,7 +108,7 @@ TEST_F(Restrict, RegionOfInterestRefusesAClickOutsideIt) {
   PostCommand(m_frame, kRegionOfInterest);
   HWND dialog = WaitForDialog(m_program, "Region of Interest", kStartTimeoutMs);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_FALSE(::IsWindowEnabled(m_frame)) << "the dialog is modal";
+  EXPECT_TRUE(WaitUntilDisabled(m_frame)) << "the dialog is modal";
   for (const char* label : {"Minimum X:", "Maximum X:", "Minimum Y:", "Maximum Y:"})
     EXPECT_TRUE(HasStaticText(dialog, label)) << label;
   EXPECT_EQ(ItemText(dialog, 133), "Restrict Digitizing");
