@@ -1,16 +1,14 @@
 // Decode + reduction against decode alone, for an 8000 x 8000 anti-aliased plot as PNG and as
 // JPEG (quality 90): the reduction should cost no more than the decode.
-#include <png.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "bench/BenchEncoders.h"
 #include "bench/BenchSize.h"
 #include "bench/BenchTiming.h"
 #include "vellor/raster/PictureDecoder.h"
@@ -50,53 +48,6 @@ std::vector<uint8_t> PlotPixels() {
   return rgb;
 }
 
-void AppendPng(png_structp png, png_bytep data, size_t length) {
-  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-void Flush(png_structp) {}
-
-std::vector<uint8_t> EncodePng(const std::vector<uint8_t>& rgb) {
-  std::vector<uint8_t> out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) return {};
-  png_set_write_fn(png, &out, AppendPng, Flush);
-  png_set_IHDR(png, info, kSide, kSide, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (uint32_t y = 0; y < kSide; ++y) png_write_row(png, &rgb[static_cast<size_t>(y) * kSide * 3]);
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return out;
-}
-
-std::vector<uint8_t> EncodeJpeg(const std::vector<uint8_t>& rgb) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = kSide;
-  info.image_height = kSide;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < kSide) {
-    JSAMPROW row = const_cast<JSAMPROW>(&rgb[static_cast<size_t>(info.next_scanline) * kSide * 3]);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::vector<uint8_t> out(buffer, buffer + size);
-  jpeg_destroy_compress(&info);
-  free(buffer);
-  return out;
-}
-
 void Measure(const char* name, PictureFormat format, const std::vector<uint8_t>& file) {
   const double decode = BestSeconds(3, [&] {
     DecodedPicture picture;
@@ -126,8 +77,11 @@ void Measure(const char* name, PictureFormat format, const std::vector<uint8_t>&
 
 int main() {
   const std::vector<uint8_t> rgb = PlotPixels();
-  Measure("PNG", PictureFormat::kPng, EncodePng(rgb));
-  Measure("JPEG q90", PictureFormat::kJpeg, EncodeJpeg(rgb));
+  const RgbRowSource rows = [&](uint32_t y, uint8_t* row) {
+    std::memcpy(row, &rgb[static_cast<size_t>(y) * kSide * 3], static_cast<size_t>(kSide) * 3);
+  };
+  Measure("PNG", PictureFormat::kPng, EncodeRgbPng(kSide, kSide, rows, false));
+  Measure("JPEG q90", PictureFormat::kJpeg, EncodeRgbJpeg(kSide, kSide, rows, 90, false));
   if (g_failed) std::puts("a picture could not be decoded or reduced");
   return g_failed ? 1 : 0;
 }

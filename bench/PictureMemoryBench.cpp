@@ -3,7 +3,6 @@
 // runs in a child process of its own, whose peak resident size above what it started with is
 // the figure.
 #include <gif_lib.h>
-#include <png.h>
 #include <sys/wait.h>
 #include <tiffio.h>
 #include <unistd.h>
@@ -18,8 +17,7 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "bench/BenchEncoders.h"
 #include "bench/BenchSize.h"
 #include "bench/BenchTiming.h"
 #include "vellor/raster/PictureFileReader.h"
@@ -51,67 +49,9 @@ Bytes PlotIndices() {
 const uint8_t kColors[5][3] = {
     {255, 255, 255}, {176, 176, 176}, {31, 63, 191}, {208, 32, 32}, {16, 112, 16}};
 
-Bytes RgbRow(const Bytes& index, uint32_t y) {
-  Bytes row(static_cast<size_t>(kSide) * 3);
+void RgbRow(const Bytes& index, uint32_t y, uint8_t* row) {
   for (uint32_t x = 0; x < kSide; ++x)
     std::memcpy(&row[3 * x], kColors[index[static_cast<size_t>(y) * kSide + x]], 3);
-  return row;
-}
-
-void AppendPng(png_structp png, png_bytep data, size_t length) {
-  auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-void Flush(png_structp) {}
-
-Bytes EncodePng(const Bytes& index, int interlace) {
-  Bytes out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) return {};
-  png_set_write_fn(png, &out, AppendPng, Flush);
-  png_set_IHDR(png, info, kSide, kSide, 8, PNG_COLOR_TYPE_RGB, interlace,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  // Every pass goes over all rows; the library takes from each what the pass needs.
-  const int passes = png_set_interlace_handling(png);
-  for (int pass = 0; pass < passes; ++pass) {
-    for (uint32_t y = 0; y < kSide; ++y) {
-      Bytes row = RgbRow(index, y);
-      png_write_row(png, row.data());
-    }
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return out;
-}
-
-Bytes EncodeJpeg(const Bytes& index, bool progressive) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = kSide;
-  info.image_height = kSide;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < kSide) {
-    Bytes row = RgbRow(index, info.next_scanline);
-    JSAMPROW rows = row.data();
-    jpeg_write_scanlines(&info, &rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  Bytes out(buffer, buffer + size);
-  jpeg_destroy_compress(&info);
-  std::free(buffer);
-  return out;
 }
 
 int AppendGif(GifFileType* gif, const GifByteType* data, int length) {
@@ -153,8 +93,9 @@ Bytes EncodeTiff(const Bytes& index) {
   TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
   TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
   TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
+  Bytes row(static_cast<size_t>(kSide) * 3);
   for (uint32_t y = 0; y < kSide; ++y) {
-    Bytes row = RgbRow(index, y);
+    RgbRow(index, y, row.data());
     TIFFWriteScanline(tiff, row.data(), y, 0);
   }
   TIFFClose(tiff);
@@ -208,11 +149,13 @@ bool Measure(const char* name, PictureFormat format, const Bytes& file) {
 int main() {
   const Bytes index = PlotIndices();
   bool loaded = true;
-  loaded &= Measure("PNG", PictureFormat::kPng, EncodePng(index, PNG_INTERLACE_NONE));
-  loaded &= Measure("PNG interlaced", PictureFormat::kPng, EncodePng(index, PNG_INTERLACE_ADAM7));
-  loaded &= Measure("JPEG", PictureFormat::kJpeg, EncodeJpeg(index, false));
+  const RgbRowSource rows = [&](uint32_t y, uint8_t* row) { RgbRow(index, y, row); };
+  loaded &= Measure("PNG", PictureFormat::kPng, EncodeRgbPng(kSide, kSide, rows, false));
+  loaded &= Measure("PNG interlaced", PictureFormat::kPng, EncodeRgbPng(kSide, kSide, rows, true));
+  loaded &= Measure("JPEG", PictureFormat::kJpeg, EncodeRgbJpeg(kSide, kSide, rows, 90, false));
   // The library holds every coefficient of a progressive file (at most 256 MB).
-  loaded &= Measure("JPEG progressive", PictureFormat::kJpeg, EncodeJpeg(index, true));
+  loaded &= Measure("JPEG progressive", PictureFormat::kJpeg,
+                    EncodeRgbJpeg(kSide, kSide, rows, 90, true));
   loaded &= Measure("GIF", PictureFormat::kGif, EncodeGif(index));
   loaded &= Measure("TIFF", PictureFormat::kTiff, EncodeTiff(index));
   if (!loaded) std::puts("a picture could not be loaded");
