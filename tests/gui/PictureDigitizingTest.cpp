@@ -14,6 +14,7 @@
 
 #include "tests/gui/DigitizingDriver.h"
 #include "tests/gui/SessionFile.h"
+#include "tests/gui/SinePlot.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -21,26 +22,6 @@ namespace {
 constexpr UINT kModeCentroid = 32771;
 constexpr UINT kModeAutoLine = 32772;
 constexpr UINT kFollowCurveColour = 32786;
-constexpr double kTwoPi = 6.283185307179586;
-
-// The plot area of the fixture runs from pixel (80, 339) at (0, -1.25) to (559, 40) at
-// (2 pi, 1.25).
-const ClickCalibration kSineCalibration = {{80, 339},           "0",      "-1.25", {559, 339},
-                                           "6.283185307179586", {80, 40}, "1.25"};
-
-double PixelX(double x) { return 80 + x / kTwoPi * 479; }
-double PixelY(double y) { return 339 - (y + 1.25) / 2.5 * 299; }
-POINT CurvePixel(double x, LONG above = 0) {
-  return POINT{std::lround(PixelX(x)), std::lround(PixelY(std::sin(x))) - above};
-}
-
-// The distance of a place in the picture from the drawn curve, in pixels.
-double DistanceFromSine(double px, double py) {
-  double best = 1e9;
-  for (double x = 0; x <= kTwoPi; x += kTwoPi / 20000)
-    best = std::min(best, std::hypot(PixelX(x) - px, PixelY(std::sin(x)) - py));
-  return best;
-}
 
 // The frame touches the curve's ends and is erased as a user would: 3 pixels around each line.
 void MaskFrame(HWND pane) {
@@ -48,21 +29,6 @@ void MaskFrame(HWND pane) {
   PostDrag(pane, POINT{556, 37}, POINT{563, 343});
   PostDrag(pane, POINT{77, 37}, POINT{563, 44});
   PostDrag(pane, POINT{77, 336}, POINT{563, 343});
-}
-
-struct ExportedPoint {
-  double x, y;
-};
-
-std::vector<ExportedPoint> ReadExport(const std::string& path) {
-  std::vector<ExportedPoint> points;
-  std::istringstream in(ReadTextFile(path));
-  std::string line;
-  while (std::getline(in, line)) {
-    ExportedPoint p{};
-    if (std::sscanf(line.c_str(), "%lf\t%lf", &p.x, &p.y) == 2) points.push_back(p);
-  }
-  return points;
 }
 
 }  // namespace
@@ -99,19 +65,19 @@ TEST(PictureDigitizing, PngAndJpegSinePointsLieOnTheCurveAfterSaveAndReopen) {
     PostCommand(frame, kFollowCurveColour);
     LetProgramSettle(program);
 
-    const POINT manual = CurvePixel(3.0);
+    const POINT manual = SineCurvePixel(3.0);
     PostRightClick(panes.main, manual);
     LetProgramSettle(program);
     PostCommand(frame, kModeCentroid);
     LetProgramSettle(program);
     // Off the curve, between grid lines: the centroid of the curve's ink nearby.
-    PostRightClick(panes.main, CurvePixel(2.5, 2));
+    PostRightClick(panes.main, SineCurvePixel(2.5, 2));
     LetProgramSettle(program);
     PostCommand(frame, kModeAutoLine);
     LetProgramSettle(program);
     // Above the curve where it rises, so the trace runs both ways; the document tests' click.
-    PostRightClick(panes.main, POINT{static_cast<LONG>(PixelX(1.0)),
-                                     static_cast<LONG>(PixelY(std::sin(1.0))) - 3});
+    PostRightClick(panes.main, POINT{static_cast<LONG>(SinePixelX(1.0)),
+                                     static_cast<LONG>(SinePixelY(std::sin(1.0))) - 3});
     LetProgramSettle(program, 500);
     SaveArtifactScreenshot(c.shot);
     ASSERT_TRUE(SaveSessionAs(program, frame, session));
@@ -166,12 +132,12 @@ TEST(PictureDigitizing, PngAndJpegSinePointsLieOnTheCurveAfterSaveAndReopen) {
     LetProgramSettle(reopened);
     ASSERT_TRUE(ExportDataTo(reopened, frame, exported));
     EXPECT_TRUE(CloseProgram(reopened, frame));
-    const std::vector<ExportedPoint> values = ReadExport(exported);
+    const std::vector<ExportedPoint> values = ReadExportedPoints(exported);
     ASSERT_EQ(values.size(), points.size());
     for (size_t i = 0; i < values.size(); ++i) {
       EXPECT_NEAR(values[i].x, points[i].plotX, 1e-5) << i;
       EXPECT_NEAR(values[i].y, points[i].plotY, 1e-5) << i;
-      EXPECT_LE(DistanceFromSine(PixelX(values[i].x), PixelY(values[i].y)), 2.5) << i;
+      EXPECT_LE(DistanceFromSine(SinePixelX(values[i].x), SinePixelY(values[i].y)), 2.5) << i;
     }
   }
 }

@@ -27,15 +27,6 @@ constexpr UINT kEditPaste = 57637;
 
 HWND MainPane(HWND frame) { return ::GetDlgItem(::GetDlgItem(frame, 0xE900), 0xE901); }
 
-// A fixture of the source tree, copied into `folder` (the tree's path seen through drive Z:).
-std::string CopyFixture(const std::string& folder, const char* name) {
-  std::string source = std::string("Z:") + VELLOR_PICTURE_FIXTURES + "/" + name;
-  for (char& c : source)
-    if (c == '/') c = '\\';
-  const std::string target = folder + "\\" + name;
-  return ::CopyFileA(source.c_str(), target.c_str(), FALSE) ? target : std::string();
-}
-
 // What the plots show at three places of the main pane: the paper above the plot area, the
 // black frame's left edge and the blue sine at its top.
 struct PlotPixels {
@@ -81,8 +72,8 @@ bool WaitForWhitePane(HWND pane) {
 TEST(PictureFormats, PngAndJpegLoadSaveReopenAndDrop) {
   RemoveProgramSettings();
   const std::string folder = FreshFolder("vellor-picture-formats");
-  const std::string png = CopyFixture(folder, "sine.png");
-  const std::string jpeg = CopyFixture(folder, "sine.jpg");
+  const std::string png = CopyPictureFixture(folder, "sine.png");
+  const std::string jpeg = CopyPictureFixture(folder, "sine.jpg");
   ASSERT_FALSE(png.empty());
   ASSERT_FALSE(jpeg.empty());
   const std::string session = folder + "\\sine.vlr";
@@ -185,7 +176,7 @@ bool PasteEnabled(ProgramUnderTest& program, HWND frame) {
 TEST(PictureFormats, PngAndFileListsOnTheClipboardPaste) {
   RemoveProgramSettings();
   const std::string folder = FreshFolder("vellor-paste-png");
-  const std::string png = CopyFixture(folder, "sine.png");
+  const std::string png = CopyPictureFixture(folder, "sine.png");
   ASSERT_FALSE(png.empty());
   const UINT pngFormat = ::RegisterClipboardFormatA("PNG");
   ClipboardBytes cut = FileBytes(png);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/gui/DigitizingDriver.h"
+#include "tests/gui/SinePlot.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
 
@@ -19,29 +20,6 @@ namespace {
 constexpr UINT kModeAutoLine = 32772;
 constexpr UINT kFollowCurveColour = 32786;
 constexpr UINT kPreciseTracing = 32790;
-constexpr double kTwoPi = 6.283185307179586;
-
-// The plot area of the fixture runs from pixel (80, 339) at (0, -1.25) to (559, 40) at
-// (2 pi, 1.25).
-const ClickCalibration kSineCalibration = {{80, 339},           "0",      "-1.25", {559, 339},
-                                           "6.283185307179586", {80, 40}, "1.25"};
-
-double PixelX(double x) { return 80 + x / kTwoPi * 479; }
-double PixelY(double y) { return 339 - (y + 1.25) / 2.5 * 299; }
-
-double DistanceFromSine(double px, double py) {
-  double best = 1e9;
-  for (double x = 0; x <= kTwoPi; x += kTwoPi / 20000)
-    best = std::min(best, std::hypot(PixelX(x) - px, PixelY(std::sin(x)) - py));
-  return best;
-}
-
-std::string CopyFixture(const std::string& folder, const char* name) {
-  std::string source = std::string("Z:") + VELLOR_PICTURE_FIXTURES + "/" + name;
-  std::replace(source.begin(), source.end(), '/', '\\');
-  const std::string target = folder + "\\" + name;
-  return ::CopyFileA(source.c_str(), target.c_str(), FALSE) ? target : std::string();
-}
 
 bool Checked(ProgramUnderTest& program, HWND frame) {
   WindowReport report;
@@ -57,7 +35,7 @@ bool Checked(ProgramUnderTest& program, HWND frame) {
 TEST(PreciseTracing, OneClickExportsTheWholeSineAndTheToggleIsKept) {
   RemoveProgramSettings();
   const std::string folder = FreshFolder("vellor-precise-tracing");
-  const std::string picture = CopyFixture(folder, "sine.png");
+  const std::string picture = CopyPictureFixture(folder, "sine.png");
   ASSERT_FALSE(picture.empty());
   const std::string exported = folder + "\\sine.txt";
   {
@@ -79,7 +57,8 @@ TEST(PreciseTracing, OneClickExportsTheWholeSineAndTheToggleIsKept) {
     PostCommand(frame, kModeAutoLine);
     LetProgramSettle(program);
     // Where the sine falls, which the classic trace covers only to the right of the click.
-    PostRightClick(panes.main, POINT{std::lround(PixelX(2.5)), std::lround(PixelY(std::sin(2.5)))});
+    PostRightClick(panes.main,
+                   POINT{std::lround(SinePixelX(2.5)), std::lround(SinePixelY(std::sin(2.5)))});
     LetProgramSettle(program, 500);
     SaveArtifactScreenshot("precise-tracing");
     ASSERT_TRUE(ExportDataTo(program, frame, exported));
@@ -91,18 +70,14 @@ TEST(PreciseTracing, OneClickExportsTheWholeSineAndTheToggleIsKept) {
   std::vector<double> xs;
   double mean = 0;
   int on = 0, count = 0;
-  std::istringstream in(ReadTextFile(exported));
-  std::string line;
-  while (std::getline(in, line)) {
-    double x = 0, y = 0;
-    if (std::sscanf(line.c_str(), "%lf\t%lf", &x, &y) != 2) continue;
-    const double d = DistanceFromSine(PixelX(x), PixelY(y));
+  for (const ExportedPoint& p : ReadExportedPoints(exported)) {
+    const double d = DistanceFromSine(SinePixelX(p.x), SinePixelY(p.y));
     ++count;
     if (d <= 3) {
       ++on;
       mean += d;
     }
-    xs.push_back(x);
+    xs.push_back(p.x);
   }
   ASSERT_GT(count, 20);
   mean /= std::max(on, 1);
