@@ -9,6 +9,7 @@
 
 #include "tests/gui/DigitizingDriver.h"
 #include "tests/gui/SessionFile.h"
+#include "tests/gui/SinePlot.h"  // crossing.png: the sine blue, the cosine red
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -20,14 +21,6 @@ constexpr UINT kFollowCurveColour = 32786;
 constexpr UINT kRestrictX = 32775;
 constexpr UINT kRegionOfInterest = 32777;
 constexpr UINT kEditData = 32769;
-constexpr double kTwoPi = 6.283185307179586;
-
-// The plot area of crossing.png: pixel (80, 339) is (0, -1.25), (559, 40) is (2 pi, 1.25); the
-// sine is blue, the cosine red.
-POINT SinePixel(double x, LONG above = 0) {
-  return POINT{std::lround(80 + x / kTwoPi * 479),
-               std::lround(339 - (std::sin(x) + 1.25) / 2.5 * 299) - above};
-}
 
 HWND OpenDialog(ProgramUnderTest& program, HWND frame, UINT command, const char* caption) {
   PostCommand(frame, command);
@@ -90,25 +83,25 @@ TEST(ManualFigures, AFirstPlotThroughTheManualsChapters) {
   for (int page = 0; page < 2; ++page)
     ::PostMessageA(panes.magnified, WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0), 0);
   ::PostMessageA(panes.magnified, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
-  PostMouseMove(panes.main, SinePixel(2.0), 0);
+  PostMouseMove(panes.main, SineCurvePixel(2.0), 0);
   LetProgramSettle(program);
   SaveArtifactWindowShot("main-window-with-picture", frame);
 
   // The three modes on the blue sine, following its colour past the grid and the red cosine.
   PostCommand(frame, kFollowCurveColour);
   PostCommand(frame, kModeManual);
-  PostRightClick(panes.main, SinePixel(5.5));
+  PostRightClick(panes.main, SineCurvePixel(5.5));
   LetProgramSettle(program);
   PostCommand(frame, kModeCentroid);
-  PostRightClick(panes.main, SinePixel(2.5, 2));
+  PostRightClick(panes.main, SineCurvePixel(2.5, 2));
   LetProgramSettle(program);
   PostCommand(frame, kModeAutoLine);
-  PostRightClick(panes.main, SinePixel(1.0, 3));
+  PostRightClick(panes.main, SineCurvePixel(1.0, 3));
   LetProgramSettle(program, 800);
   SaveArtifactWindowShot("digitizing-each-mode", frame);
 
   // The mask over the second crossing of the curves, near x = 5 pi / 4.
-  const POINT crossing = SinePixel(5 * kTwoPi / 8);
+  const POINT crossing = SineCurvePixel(5 * kTwoPi / 8);
   PostDrag(panes.main, POINT{crossing.x - 14, crossing.y - 14},
            POINT{crossing.x + 14, crossing.y + 14});
   LetProgramSettle(program);

@@ -99,41 +99,6 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
   return TRUE;
 }
 
-void CToolBar::SetDockSide(DWORD side) {
-  CControlBar::SetDockSide(side);
-  // Along the left or right side every item ends a row, so the bar stands upright.
-  const BOOL upright = !IsHorizontal();
-  for (int i = 0; i < GetCount(); ++i) {
-    TBBUTTONINFOA info = {};
-    info.cbSize = sizeof info;
-    info.dwMask = TBIF_STATE | TBIF_BYINDEX;
-    if (SendMessage(TB_GETBUTTONINFOA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info)) < 0)
-      continue;
-    const BYTE state = upright ? (info.fsState | TBSTATE_WRAP) : (info.fsState & ~TBSTATE_WRAP);
-    if (state == info.fsState) continue;
-    info.fsState = state;
-    SendMessage(TB_SETBUTTONINFOA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
-  }
-  SendMessage(TB_AUTOSIZE);
-}
-
-SIZE CToolBar::CalcFixedLayout() {
-  SIZE extent = {0, 0};
-  for (int i = 0; i < GetCount(); ++i) {
-    RECT item = {};
-    if (!SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)))
-      continue;
-    if (item.right > extent.cx) extent.cx = item.right;
-    if (item.bottom > extent.cy) extent.cy = item.bottom;
-  }
-  const LRESULT buttonSize = SendMessage(TB_GETBUTTONSIZE);
-  const LONG thickness = IsHorizontal() ? extent.cy : extent.cx;
-  const LONG button = IsHorizontal() ? HIWORD(buttonSize) : LOWORD(buttonSize);
-  const LONG across = (thickness > button ? thickness : button) + 4;
-  const LONG along = (IsHorizontal() ? extent.cx : extent.cy) + 4;
-  return SIZE{across, along};
-}
-
 namespace {
 
 void SetWrap(const CToolBar& bar, int index, BOOL wrap) {
@@ -149,7 +114,38 @@ void SetWrap(const CToolBar& bar, int index, BOOL wrap) {
   bar.SendMessage(TB_SETBUTTONINFOA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&info));
 }
 
+// The right and bottom edges of the farthest items.
+SIZE ItemsExtent(const CToolBar& bar) {
+  SIZE extent = {0, 0};
+  for (int i = 0; i < bar.GetCount(); ++i) {
+    RECT item = {};
+    if (!bar.SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)))
+      continue;
+    if (item.right > extent.cx) extent.cx = item.right;
+    if (item.bottom > extent.cy) extent.cy = item.bottom;
+  }
+  return extent;
+}
+
 }  // namespace
+
+void CToolBar::SetDockSide(DWORD side) {
+  CControlBar::SetDockSide(side);
+  // Along the left or right side every item ends a row, so the bar stands upright.
+  const BOOL upright = !IsHorizontal();
+  for (int i = 0; i < GetCount(); ++i) SetWrap(*this, i, upright);
+  SendMessage(TB_AUTOSIZE);
+}
+
+SIZE CToolBar::CalcFixedLayout() {
+  const SIZE extent = ItemsExtent(*this);
+  const LRESULT buttonSize = SendMessage(TB_GETBUTTONSIZE);
+  const LONG thickness = IsHorizontal() ? extent.cy : extent.cx;
+  const LONG button = IsHorizontal() ? HIWORD(buttonSize) : LOWORD(buttonSize);
+  const LONG across = (thickness > button ? thickness : button) + 4;
+  const LONG along = (IsHorizontal() ? extent.cx : extent.cy) + 4;
+  return SIZE{across, along};
+}
 
 SIZE CToolBar::CalcDynamicLayout(LONG width) {
   if (!(m_dwStyle & CBRS_SIZE_DYNAMIC)) width = LONG_MAX;
@@ -171,14 +167,7 @@ SIZE CToolBar::CalcDynamicLayout(LONG width) {
     x = 0;
   }
   SendMessage(TB_AUTOSIZE);
-  SIZE extent = {0, 0};
-  for (int i = 0; i < GetCount(); ++i) {
-    RECT item = {};
-    if (!SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)))
-      continue;
-    if (item.right > extent.cx) extent.cx = item.right;
-    if (item.bottom > extent.cy) extent.cy = item.bottom;
-  }
+  const SIZE extent = ItemsExtent(*this);
   return SIZE{extent.cx + 4, extent.cy + 4};
 }
 
