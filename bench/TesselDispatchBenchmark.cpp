@@ -7,14 +7,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
+#include "bench/BenchGridLibrary.h"
 #include "bench/BenchSize.h"
 #include "bench/BenchTiming.h"
-#include "tessel/client/GridLibrary.h"
 #include "tessel/grid/GridCellStore.h"
 #include "tessel/resources/tessel_h.h"
-#include "tests/support/ModulePaths.h"
 #include "tests/wine/tessel/LateBoundCall.h"
 
 namespace {
@@ -85,18 +83,13 @@ void Report(const char* what, double lateBound, double direct) {
 }  // namespace
 
 int main() {
-  const std::string path = ExecutableFolder() + "\\..\\bin\\tessel.dll";
-  HMODULE library = ::LoadLibraryA(path.c_str());
-  if (!library) {
-    std::printf("tessel.dll not found at %s\n", path.c_str());
-    return 1;
-  }
   // The late-bound side reads the registered type library.
-  HRESULT registered = E_FAIL;
+  HMODULE library = LoadRegisteredGridLibrary();
+  if (!library) return 1;
   auto getClassObject = reinterpret_cast<HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**)>(
       reinterpret_cast<void*>(::GetProcAddress(library, "DllGetClassObject")));
-  if (!RegisterGridLibrary(library, &registered) || !getClassObject || FAILED(registered)) {
-    std::printf("tessel.dll could not be registered\n");
+  if (!getClassObject) {
+    std::printf("tessel.dll has no class factory\n");
     return 1;
   }
   ::CoInitialize(nullptr);

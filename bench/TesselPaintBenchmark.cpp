@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
+#include "bench/BenchGridLibrary.h"
 #include "bench/BenchSize.h"
 #include "bench/BenchTiming.h"
-#include "tessel/client/GridLibrary.h"
-#include "tests/support/ModulePaths.h"
 #include "tests/wine/tessel/GridContainer.h"
 
 namespace {
@@ -72,13 +70,7 @@ bool Measure(LONG rows, Figures* figures) {
 }  // namespace
 
 int main() {
-  const std::string path = ExecutableFolder() + "\\..\\bin\\tessel.dll";
-  HMODULE library = ::LoadLibraryA(path.c_str());
-  HRESULT registered = E_FAIL;
-  if (!library || !RegisterGridLibrary(library, &registered) || FAILED(registered)) {
-    std::printf("tessel.dll not found or not registered at %s\n", path.c_str());
-    return 1;
-  }
+  if (!LoadRegisteredGridLibrary()) return 1;
   ::CoInitialize(nullptr);
   const LONG sizes[] = {BenchSize(100, 10), BenchSize(10000, 20), BenchSize(100000, 40)};
   Figures figures[3] = {};

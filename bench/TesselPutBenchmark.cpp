@@ -7,12 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
+#include "bench/BenchGridLibrary.h"
 #include "bench/BenchSize.h"
 #include "bench/BenchTiming.h"
-#include "tessel/client/GridLibrary.h"
-#include "tests/support/ModulePaths.h"
 #include "tests/wine/tessel/GridContainer.h"
 #include "tests/wine/tessel/LateBoundCall.h"
 
@@ -83,13 +81,7 @@ void Report(const char* where, double perPut) {
 }  // namespace
 
 int main() {
-  const std::string path = ExecutableFolder() + "\\..\\bin\\tessel.dll";
-  HMODULE library = ::LoadLibraryA(path.c_str());
-  HRESULT registered = E_FAIL;
-  if (!library || !RegisterGridLibrary(library, &registered) || FAILED(registered)) {
-    std::printf("tessel.dll not found or not registered at %s\n", path.c_str());
-    return 1;
-  }
+  if (!LoadRegisteredGridLibrary()) return 1;
   ::CoInitialize(nullptr);
   double inPlace = 1e9, outOfPlace = 1e9;
   for (int repeat = 0; repeat < kRepeats; ++repeat) {

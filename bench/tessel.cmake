@@ -4,6 +4,7 @@ if(WIN32)
   vellor_benchmark(tessel_dispatch_benchmark
     ${CMAKE_CURRENT_LIST_DIR}/TesselDispatchBenchmark.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/ModulePaths.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BenchGridLibrary.cpp
     ${PROJECT_SOURCE_DIR}/tests/wine/tessel/LateBoundCall.cpp
     LIBS tessel_grid tessel_interfaces tessel_client ole32 oleaut32 uuid)
   target_include_directories(tessel_dispatch_benchmark PRIVATE ${PROJECT_SOURCE_DIR}/tests/wine/tessel)
@@ -15,6 +16,7 @@ if(WIN32)
   vellor_benchmark(tessel_paint_benchmark
     ${CMAKE_CURRENT_LIST_DIR}/TesselPaintBenchmark.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/ModulePaths.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BenchGridLibrary.cpp
     ${PROJECT_SOURCE_DIR}/tests/wine/tessel/GridContainer.cpp
     LIBS tessel_interfaces tessel_client ole32 oleaut32 uuid gdi32 user32)
   target_include_directories(tessel_paint_benchmark PRIVATE ${PROJECT_SOURCE_DIR})
@@ -26,6 +28,7 @@ if(WIN32)
   vellor_benchmark(tessel_put_benchmark
     ${CMAKE_CURRENT_LIST_DIR}/TesselPutBenchmark.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/ModulePaths.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BenchGridLibrary.cpp
     ${PROJECT_SOURCE_DIR}/tests/wine/tessel/GridContainer.cpp
     ${PROJECT_SOURCE_DIR}/tests/wine/tessel/LateBoundCall.cpp
     LIBS tessel_interfaces tessel_client ole32 oleaut32 uuid gdi32 user32)
