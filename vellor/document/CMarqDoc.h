@@ -279,6 +279,8 @@ class CMarqDoc : public CDocument {
   // Calls use(colours, count) with the picture's colour table, or with (nullptr, 0).
   template <typename Use>
   void WithColourTable(Use use) const;
+  // The colours the colour map's cells stand for; empty when they are not known.
+  std::vector<RGBQUAD> MapColours() const;
   BOOL TracePreciseLine(LONG x, LONG y);
   // The sub-pixel centre of the blob or line under `p` by the click's rule.
   BOOL FindPreciseCentre(POINT p, SubPixel& centre) const;

@@ -41,3 +41,11 @@ InkWeights CMarqDoc::InkWeightsForClick(POINT p) const {
   });
   return weights;
 }
+
+std::vector<RGBQUAD> CMarqDoc::MapColours() const {
+  std::vector<RGBQUAD> colours;
+  WithColourTable([&](const RGBQUAD* colors, int count) {
+    if (colors) colours.assign(colors, colors + count);
+  });
+  return colours;
+}
