@@ -152,7 +152,7 @@ InkTable ContinuedCurveColourInk(const CColorMap& map, const CMaskMap& mask, con
   const InkTable any = AnyColourInk(map);
   if (colors && colorCount > 0) {
     // The ink near the click, nearest first (row order among equally near ones).
-    std::vector<std::pair<int, POINT>> near;
+    std::vector<std::pair<int, POINT>> nearby;
     for (int dy = -kContinuedReach; dy <= kContinuedReach; ++dy)
       for (int dx = -kContinuedReach; dx <= kContinuedReach; ++dx) {
         const int distance = dx * dx + dy * dy;
@@ -160,11 +160,11 @@ InkTable ContinuedCurveColourInk(const CColorMap& map, const CMaskMap& mask, con
         const int64_t y = static_cast<int64_t>(click.y) + dy;
         if (distance > kContinuedReach * kContinuedReach || !IsInkBy(any, map, mask, x, y))
           continue;
-        near.emplace_back(distance, POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
+        nearby.emplace_back(distance, POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
       }
-    std::stable_sort(near.begin(), near.end(),
+    std::stable_sort(nearby.begin(), nearby.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, at] : near) {
+    for (const auto& [distance, at] : nearby) {
       const InkTable table = CurveColourInk(map, mask, colors, colorCount, at);
       if (RunsOn(table, map, mask, click, at)) return table;
     }
