@@ -14,63 +14,67 @@ namespace {
 // the fringe) only count beside it.
 constexpr double kBlobCore = 0.6;
 
-// A fringe pixel's share of the core's colour by the colour table: how far its colour lies on
-// the way from the paper to the core's, when it lies near that way. Zero without a table.
-class CFringeShare {
- public:
-  CFringeShare(const CColorMap& map, const CMaskMap& mask, const InkWeights& weights,
-               const RGBQUAD* colors, int colorCount, POINT nearest)
-      : m_map(map), m_mask(mask), m_colors(colors), m_count(colors ? colorCount : 0) {
-    if (m_count <= map.m_background) return;
-    // The core: the strongest colour within 2 pixels of the nearest ink, as the field's level.
-    double level = 0;
-    int core = -1;
-    for (int dy = -2; dy <= 2; ++dy)
-      for (int dx = -2; dx <= 2; ++dx) {
-        const int64_t x = int64_t{nearest.x} + dx, y = int64_t{nearest.y} + dy;
-        if (!Readable(x, y)) continue;
-        const BYTE index = map.Cell(static_cast<LONG>(x), static_cast<LONG>(y));
-        if (weights.weight[index] > level) level = weights.weight[index], core = index;
-      }
-    if (core < 0 || core >= m_count) return;
-    m_paper = colors[map.m_background];
-    const RGBQUAD& c = colors[core];
-    m_ax = c.rgbRed - m_paper.rgbRed;
-    m_ay = c.rgbGreen - m_paper.rgbGreen;
-    m_az = c.rgbBlue - m_paper.rgbBlue;
-    m_span = m_ax * m_ax + m_ay * m_ay + m_az * m_az;
-  }
-
-  double At(int64_t x, int64_t y) const {
-    if (!(m_span > 0) || !Readable(x, y)) return 0;
-    const BYTE index = m_map.Cell(static_cast<LONG>(x), static_cast<LONG>(y));
-    if (index == m_map.m_background || index >= m_count) return 0;
-    const RGBQUAD& c = m_colors[index];
-    const double r = c.rgbRed - m_paper.rgbRed, g = c.rgbGreen - m_paper.rgbGreen,
-                 b = c.rgbBlue - m_paper.rgbBlue;
-    const double share = (r * m_ax + g * m_ay + b * m_az) / m_span;
-    if (!(share > 0)) return 0;
-    const double or_ = r - share * m_ax, og = g - share * m_ay, ob = b - share * m_az;
-    if (or_ * or_ + og * og + ob * ob > kCurveFringeOffset * kCurveFringeOffset) return 0;
-    return std::min(share, 1.0);
-  }
-
- private:
-  bool Readable(int64_t x, int64_t y) const {
-    return x >= 0 && y >= 0 && x < m_map.Width() && y < m_map.Height() &&
-           !m_mask.IsMasked(static_cast<LONG>(x), static_cast<LONG>(y));
-  }
-
-  const CColorMap& m_map;
-  const CMaskMap& m_mask;
-  const RGBQUAD* m_colors;
-  int m_count;
-  RGBQUAD m_paper{};
-  double m_ax = 0, m_ay = 0, m_az = 0, m_span = 0;
+// The way from the paper to the core's colour in the colour table, for the light fringes the
+// click's rule leaves out. Empty (span 0) without a table.
+struct FringeColours {
+  const CColorMap& map;
+  const CMaskMap& mask;
+  const RGBQUAD* colors = nullptr;
+  int count = 0;
+  RGBQUAD paper{};
+  double r = 0, g = 0, b = 0, span = 0;  // the core's colour less the paper's
 };
 
+bool Readable(const CColorMap& map, const CMaskMap& mask, int64_t x, int64_t y) {
+  return x >= 0 && y >= 0 && x < map.Width() && y < map.Height() &&
+         !mask.IsMasked(static_cast<LONG>(x), static_cast<LONG>(y));
+}
+
+// The core is the strongest colour within 2 pixels of the nearest ink, as the field's level.
+FringeColours FringeColoursNear(const CColorMap& map, const CMaskMap& mask,
+                                const InkWeights& weights, const RGBQUAD* colors, int colorCount,
+                                POINT nearest) {
+  FringeColours fringe{map, mask};
+  if (!colors || colorCount <= map.m_background) return fringe;
+  float strongest = 0;
+  int core = -1;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      const int64_t x = int64_t{nearest.x} + dx, y = int64_t{nearest.y} + dy;
+      if (!Readable(map, mask, x, y)) continue;
+      const BYTE index = map.Cell(static_cast<LONG>(x), static_cast<LONG>(y));
+      if (weights.weight[index] > strongest) strongest = weights.weight[index], core = index;
+    }
+  if (core < 0 || core >= colorCount) return fringe;
+  fringe.colors = colors;
+  fringe.count = colorCount;
+  fringe.paper = colors[map.m_background];
+  fringe.r = colors[core].rgbRed - fringe.paper.rgbRed;
+  fringe.g = colors[core].rgbGreen - fringe.paper.rgbGreen;
+  fringe.b = colors[core].rgbBlue - fringe.paper.rgbBlue;
+  fringe.span = fringe.r * fringe.r + fringe.g * fringe.g + fringe.b * fringe.b;
+  return fringe;
+}
+
+// How far a pixel's colour lies on the way from the paper to the core's, when it lies near
+// that way: its share of the core's colour, at most 1.
+double FringeShare(const FringeColours& fringe, int64_t x, int64_t y) {
+  if (!(fringe.span > 0) || !Readable(fringe.map, fringe.mask, x, y)) return 0;
+  const BYTE index = fringe.map.Cell(static_cast<LONG>(x), static_cast<LONG>(y));
+  if (index == fringe.map.m_background || index >= fringe.count) return 0;
+  const RGBQUAD& c = fringe.colors[index];
+  const double r = c.rgbRed - fringe.paper.rgbRed, g = c.rgbGreen - fringe.paper.rgbGreen,
+               b = c.rgbBlue - fringe.paper.rgbBlue;
+  const double share = (r * fringe.r + g * fringe.g + b * fringe.b) / fringe.span;
+  if (!(share > 0)) return 0;
+  const double offR = r - share * fringe.r, offG = g - share * fringe.g,
+               offB = b - share * fringe.b;
+  if (offR * offR + offG * offG + offB * offB > kCurveFringeOffset * kCurveFringeOffset) return 0;
+  return std::min(share, 1.0);
+}
+
 // Within the centroid's square around the click, as the classic snap.
-SubPixel BlobCentre(const CInkField& field, const CFringeShare& fringe, POINT click, POINT seed,
+SubPixel BlobCentre(const CInkField& field, const FringeColours& fringe, POINT click, POINT seed,
                     double& elongation) {
   const int side = 2 * kCentroidReach + 1;
   std::vector<char> state(static_cast<size_t>(side) * side, 0);  // 1 core, 2 fringe
@@ -135,7 +139,7 @@ SubPixel BlobCentre(const CInkField& field, const CFringeShare& fringe, POINT cl
          ++x) {
       if (state[index(x, y)] == 0) continue;
       double w = field.At(x, y);
-      if (w <= 0 && state[index(x, y)] == 2) w = fringe.At(x, y);
+      if (w <= 0 && state[index(x, y)] == 2) w = FringeShare(fringe, x, y);
       sw += w;
       sx += w * static_cast<double>(x);
       sy += w * static_cast<double>(y);
@@ -163,7 +167,8 @@ BOOL FindPreciseCentre(const CColorMap& map, const CMaskMap& mask, const InkWeig
                    static_cast<int64_t>(start.nearest.y) + dy) > field.At(seed.x, seed.y))
         seed = POINT{start.nearest.x + dx, start.nearest.y + dy};
   double elongation = 1;
-  const CFringeShare fringe(map, mask, weights, colors, colorCount, start.nearest);
+  const FringeColours fringe =
+      FringeColoursNear(map, mask, weights, colors, colorCount, start.nearest);
   centre = BlobCentre(field, fringe, click, seed, elongation);
   if (elongation >= kLineElongation) centre = start.centre;
   return TRUE;
