@@ -88,27 +88,36 @@ struct Drawing {
     dib.height = kHeight;
     dib.bitCount = 24;
     dib.ZeroBits();
-    auto byte = [](double v) { return static_cast<BYTE>(std::lround(std::clamp(v, 0.0, 255.0))); };
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x)
-        dib.SetColor(x, y, byte(At(x, y).r), byte(At(x, y).g), byte(At(x, y).b));
+        dib.SetColor(x, y, Byte(At(x, y).r), Byte(At(x, y).g), Byte(At(x, y).b));
     return dib.Bytes();
   }
-  // What weighting by the picture's own colours could give at best: the centre of the colours'
-  // distance from the paper over the marker's square.
-  SubPixel OwnColourCentre(const Marker& m) {
-    const int reach = static_cast<int>(m.radius + m.stroke + 2);
-    double sw = 0, sx = 0, sy = 0;
-    for (int y = static_cast<int>(m.y) - reach; y <= static_cast<int>(m.y) + reach; ++y)
-      for (int x = static_cast<int>(m.x) - reach; x <= static_cast<int>(m.x) + reach; ++x) {
-        const Rgb& c = At(x, y);
-        const double w = std::hypot(std::hypot(c.r - 255, c.g - 255), c.b - 255);
-        sw += w;
-        sx += w * x;
-        sy += w * y;
+  // An 8-bit picture of the exact colours, when there are at most 256 of them: the colour map
+  // then weighs every pixel by its own colour instead of the reduction's.
+  Bytes ExactColourDib() {
+    TestDib dib;
+    dib.width = kWidth;
+    dib.height = kHeight;
+    dib.ZeroBits();
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const RGBQUAD c{Byte(At(x, y).b), Byte(At(x, y).g), Byte(At(x, y).r), 0};
+        auto same = [&](const RGBQUAD& e) {
+          return e.rgbRed == c.rgbRed && e.rgbGreen == c.rgbGreen && e.rgbBlue == c.rgbBlue;
+        };
+        auto entry = std::find_if(dib.colors.begin(), dib.colors.end(), same);
+        if (entry == dib.colors.end()) {
+          if (dib.colors.size() == 256) return {};
+          dib.colors.push_back(c);
+          entry = dib.colors.end() - 1;
+        }
+        dib.SetIndex(x, y, static_cast<BYTE>(entry - dib.colors.begin()));
       }
-    return SubPixel{sx / sw, sy / sw};
+    dib.colorsUsed = static_cast<uint32_t>(dib.colors.size());
+    return dib.Bytes();
   }
+  static BYTE Byte(double v) { return static_cast<BYTE>(std::lround(std::clamp(v, 0.0, 255.0))); }
 };
 
 class PreciseMarkerTest : public DocumentTest {
@@ -128,51 +137,54 @@ class PreciseMarkerTest : public DocumentTest {
 TEST_F(PreciseMarkerTest, ACentroidClickThreePixelsOffLandsWithinAQuarterPixelOfTheCentre) {
   Drawing drawing;
   for (const Marker& m : kMarkers) drawing.Draw(m);
-  const Bytes dib = drawing.Dib();
-  const POINT offsets[] = {{3, 0}, {-3, 0}, {0, 3}, {0, -3}, {2, 2}, {-2, 2}, {2, -2}, {-2, -2}};
+  const Bytes trueColour = drawing.Dib();
   for (const InkRule rule : {InkRule::kCurveColour, InkRule::kAnyColour}) {
     const char* ruleName = rule == InkRule::kCurveColour ? "curve colour" : "any colour";
-    // The farthest of the clicks per marker; classic only where it can map the picture.
-    std::vector<double> farthest[2];
-    for (const BOOL precise : {TRUE, FALSE}) {
+    // The farthest of 8 clicks per marker, or -1 where the picture cannot be mapped.
+    auto farthest = [&](const Bytes& picture, const Marker& m, BOOL precise) {
       CMarqDoc doc;
       doc.SetInkRule(rule);
       doc.SetPreciseTracing(precise);
-      TakePicture(doc, dib);
+      TakePicture(doc, picture);
       Calibrate(doc);
-      if (!doc.UsesInkColours()) continue;
-      ASSERT_TRUE(doc.EnsureAnalysisMaps());
-      for (const Marker& m : kMarkers) {
-        farthest[precise].push_back(0);
-        // The any-colour rule takes the grid line as the marker's ink.
-        if (rule == InkRule::kAnyColour && m.gridY >= 0) continue;
-        for (const POINT off : offsets) {
-          const int before = doc.GetCurrentSet()->GetSize();
-          const LONG x = std::lround(m.x) + off.x, y = std::lround(m.y) + off.y;
-          ASSERT_TRUE(doc.DigitizePoint(x, y, TRUE)) << m.what;
-          const DataPoint& p = doc.GetCurrentSet()->GetAt(before);
-          double px = 0, py = 0;
-          ASSERT_TRUE(doc.m_calibration.PlotToSubPixel(p.m_valueX, p.m_valueY, px, py));
-          const double miss = std::hypot(px - m.x, py - m.y);
-          farthest[precise].back() = std::max(farthest[precise].back(), miss);
-          if (precise) {
-            EXPECT_LE(miss, 0.25) << m.what << ", " << ruleName << ", clicked " << off.x << ","
-                                  << off.y << " off: at " << px << "," << py;
-          }
+      double worst = -1;
+      if (picture.empty() || !doc.EnsureAnalysisMaps()) return worst;
+      const POINT offsets[] = {{3, 0}, {-3, 0}, {0, 3},  {0, -3},
+                               {2, 2}, {-2, 2}, {2, -2}, {-2, -2}};
+      for (const POINT off : offsets) {
+        const int before = doc.GetCurrentSet()->GetSize();
+        const LONG x = std::lround(m.x) + off.x, y = std::lround(m.y) + off.y;
+        EXPECT_TRUE(doc.DigitizePoint(x, y, TRUE)) << m.what;
+        if (doc.GetCurrentSet()->GetSize() != before + 1) return 1e9;
+        const DataPoint& p = doc.GetCurrentSet()->GetAt(before);
+        double px = 0, py = 0;
+        EXPECT_TRUE(doc.m_calibration.PlotToSubPixel(p.m_valueX, p.m_valueY, px, py));
+        const double miss = std::hypot(px - m.x, py - m.y);
+        worst = std::max(worst, miss);
+        if (precise) {
+          EXPECT_LE(miss, 0.25) << m.what << ", " << ruleName << ", clicked " << off.x << ","
+                                << off.y << " off: at " << px << "," << py;
         }
       }
-    }
-    for (size_t k = 0; k < std::size(kMarkers); ++k) {
-      const Marker& m = kMarkers[k];
+      return worst;
+    };
+    for (const Marker& m : kMarkers) {
+      // The any-colour rule takes the grid line as the marker's ink.
       if (rule == InkRule::kAnyColour && m.gridY >= 0) continue;
-      const SubPixel own = drawing.OwnColourCentre(m);
-      std::printf("%-32s %-12s farthest of 8 clicks: precise %.3f px, classic ", m.what, ruleName,
-                  farthest[1][k]);
-      if (farthest[0].empty())
-        std::printf("no map");
-      else
-        std::printf("%.3f px", farthest[0][k]);
-      std::printf("; weighed by its own colours %.3f px\n", std::hypot(own.x - m.x, own.y - m.y));
+      // What the reduction costs: the marker alone in its exact colours. A light grid line is
+      // paper after the reduction but not before, and a click on it is a click on that line.
+      Drawing alone;
+      alone.Draw(m);
+      const double exact = m.gridY < 0 ? farthest(alone.ExactColourDib(), m, TRUE) : -1;
+      auto figure = [](double v, const char* none) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f px", v);
+        return v < 0 ? std::string(none) : std::string(text);
+      };
+      std::printf("%-32s %-12s farthest of 8 clicks: precise %s (exact colours %s), classic %s\n",
+                  m.what, ruleName, figure(farthest(trueColour, m, TRUE), "").c_str(),
+                  figure(exact, "not measured").c_str(),
+                  figure(farthest(trueColour, m, FALSE), "no map").c_str());
     }
   }
 }
