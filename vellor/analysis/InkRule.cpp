@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "vellor/analysis/Centroid.h"
 
@@ -108,4 +111,63 @@ InkTable CurveColourInk(const CColorMap& map, const CMaskMap& mask, const RGBQUA
     table.ink[index] = !coloured || along >= 0.5 * std::min(share, 1.0) * hueSize;
   }
   return table;
+}
+
+namespace {
+
+// Whether the ink of `table` connected to `seed` within the centroid's square around `click`
+// reaches kContinuedLength pixels from the seed.
+bool RunsOn(const InkTable& table, const CColorMap& map, const CMaskMap& mask, POINT click,
+            POINT seed) {
+  const int side = 2 * kCentroidReach + 1;
+  std::vector<char> seen(static_cast<size_t>(side) * side, 0);
+  auto index = [&](int64_t x, int64_t y) {
+    return static_cast<size_t>((y - click.y + kCentroidReach) * side +
+                               (x - click.x + kCentroidReach));
+  };
+  std::vector<POINT> pending{seed};
+  seen[index(seed.x, seed.y)] = 1;
+  while (!pending.empty()) {
+    const POINT p = pending.back();
+    pending.pop_back();
+    const int64_t fx = static_cast<int64_t>(p.x) - seed.x, fy = static_cast<int64_t>(p.y) - seed.y;
+    if (fx * fx + fy * fy >= int64_t{kContinuedLength} * kContinuedLength) return true;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int64_t x = static_cast<int64_t>(p.x) + dx, y = static_cast<int64_t>(p.y) + dy;
+        if (std::llabs(x - click.x) > kCentroidReach || std::llabs(y - click.y) > kCentroidReach)
+          continue;
+        if (seen[index(x, y)] || !IsInkBy(table, map, mask, x, y)) continue;
+        seen[index(x, y)] = 1;
+        pending.push_back(POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
+      }
+  }
+  return false;
+}
+
+}  // namespace
+
+InkTable ContinuedCurveColourInk(const CColorMap& map, const CMaskMap& mask, const RGBQUAD* colors,
+                                 int colorCount, POINT click) {
+  const InkTable any = AnyColourInk(map);
+  if (colors && colorCount > 0) {
+    // The ink near the click, nearest first (row order among equally near ones).
+    std::vector<std::pair<int, POINT>> nearby;
+    for (int dy = -kContinuedReach; dy <= kContinuedReach; ++dy)
+      for (int dx = -kContinuedReach; dx <= kContinuedReach; ++dx) {
+        const int distance = dx * dx + dy * dy;
+        const int64_t x = static_cast<int64_t>(click.x) + dx;
+        const int64_t y = static_cast<int64_t>(click.y) + dy;
+        if (distance > kContinuedReach * kContinuedReach || !IsInkBy(any, map, mask, x, y))
+          continue;
+        nearby.emplace_back(distance, POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
+      }
+    std::stable_sort(nearby.begin(), nearby.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, at] : nearby) {
+      const InkTable table = CurveColourInk(map, mask, colors, colorCount, at);
+      if (RunsOn(table, map, mask, click, at)) return table;
+    }
+  }
+  return CurveColourInk(map, mask, colors, colorCount, click);
 }

@@ -35,6 +35,17 @@ InkTable AnyColourInk(const CColorMap& map);
 InkTable CurveColourInk(const CColorMap& map, const CMaskMap& mask, const RGBQUAD* colors,
                         int colorCount, POINT click);
 
+// The curve-colour rule of precise tracing: the curve is the nearest ink within
+// kContinuedReach pixels of the click whose own colours run on kContinuedLength pixels or more
+// from it, so that a click into a dash gap beside a speck of a dotted grid line takes the
+// dash's colours; its colours as CurveColourInk finds them at that pixel. With no such ink,
+// CurveColourInk at the click.
+InkTable ContinuedCurveColourInk(const CColorMap& map, const CMaskMap& mask, const RGBQUAD* colors,
+                                 int colorCount, POINT click);
+
+constexpr int kContinuedReach = 5;
+constexpr int kContinuedLength = 4;
+
 constexpr int kCurveColourReach = 64;
 constexpr double kCurveFringeShare = 0.5;
 constexpr int kCurveFringeOffset = 36;

@@ -14,8 +14,68 @@ namespace {
 // the fringe) only count beside it.
 constexpr double kBlobCore = 0.6;
 
+// The way from the paper to the core's colour in the colour table, for the light fringes the
+// click's rule leaves out. Empty (span 0) without a table.
+struct FringeColours {
+  const CColorMap& map;
+  const CMaskMap& mask;
+  const RGBQUAD* colors = nullptr;
+  int count = 0;
+  RGBQUAD paper{};
+  double r = 0, g = 0, b = 0, span = 0;  // the core's colour less the paper's
+};
+
+bool Readable(const CColorMap& map, const CMaskMap& mask, int64_t x, int64_t y) {
+  return x >= 0 && y >= 0 && x < map.Width() && y < map.Height() &&
+         !mask.IsMasked(static_cast<LONG>(x), static_cast<LONG>(y));
+}
+
+// The core is the strongest colour within 2 pixels of the nearest ink, as the field's level.
+FringeColours FringeColoursNear(const CColorMap& map, const CMaskMap& mask,
+                                const InkWeights& weights, const RGBQUAD* colors, int colorCount,
+                                POINT nearest) {
+  FringeColours fringe{map, mask};
+  if (!colors || colorCount <= map.m_background) return fringe;
+  float strongest = 0;
+  int core = -1;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      const int64_t x = int64_t{nearest.x} + dx, y = int64_t{nearest.y} + dy;
+      if (!Readable(map, mask, x, y)) continue;
+      const BYTE index = map.Cell(static_cast<LONG>(x), static_cast<LONG>(y));
+      if (weights.weight[index] > strongest) strongest = weights.weight[index], core = index;
+    }
+  if (core < 0 || core >= colorCount) return fringe;
+  fringe.colors = colors;
+  fringe.count = colorCount;
+  fringe.paper = colors[map.m_background];
+  fringe.r = colors[core].rgbRed - fringe.paper.rgbRed;
+  fringe.g = colors[core].rgbGreen - fringe.paper.rgbGreen;
+  fringe.b = colors[core].rgbBlue - fringe.paper.rgbBlue;
+  fringe.span = fringe.r * fringe.r + fringe.g * fringe.g + fringe.b * fringe.b;
+  return fringe;
+}
+
+// How far a pixel's colour lies on the way from the paper to the core's, when it lies near
+// that way: its share of the core's colour, at most 1.
+double FringeShare(const FringeColours& fringe, int64_t x, int64_t y) {
+  if (!(fringe.span > 0) || !Readable(fringe.map, fringe.mask, x, y)) return 0;
+  const BYTE index = fringe.map.Cell(static_cast<LONG>(x), static_cast<LONG>(y));
+  if (index == fringe.map.m_background || index >= fringe.count) return 0;
+  const RGBQUAD& c = fringe.colors[index];
+  const double r = c.rgbRed - fringe.paper.rgbRed, g = c.rgbGreen - fringe.paper.rgbGreen,
+               b = c.rgbBlue - fringe.paper.rgbBlue;
+  const double share = (r * fringe.r + g * fringe.g + b * fringe.b) / fringe.span;
+  if (!(share > 0)) return 0;
+  const double offR = r - share * fringe.r, offG = g - share * fringe.g,
+               offB = b - share * fringe.b;
+  if (offR * offR + offG * offG + offB * offB > kCurveFringeOffset * kCurveFringeOffset) return 0;
+  return std::min(share, 1.0);
+}
+
 // Within the centroid's square around the click, as the classic snap.
-SubPixel BlobCentre(const CInkField& field, POINT click, POINT seed, double& elongation) {
+SubPixel BlobCentre(const CInkField& field, const FringeColours& fringe, POINT click, POINT seed,
+                    double& elongation) {
   const int side = 2 * kCentroidReach + 1;
   std::vector<char> state(static_cast<size_t>(side) * side, 0);  // 1 core, 2 fringe
   auto index = [&](int64_t x, int64_t y) {
@@ -78,7 +138,8 @@ SubPixel BlobCentre(const CInkField& field, POINT click, POINT seed, double& elo
     for (int64_t x = int64_t{click.x} - kCentroidReach; x <= int64_t{click.x} + kCentroidReach;
          ++x) {
       if (state[index(x, y)] == 0) continue;
-      const double w = field.At(x, y);
+      double w = field.At(x, y);
+      if (w <= 0 && state[index(x, y)] == 2) w = FringeShare(fringe, x, y);
       sw += w;
       sx += w * static_cast<double>(x);
       sy += w * static_cast<double>(y);
@@ -94,7 +155,7 @@ SubPixel BlobCentre(const CInkField& field, POINT click, POINT seed, double& elo
 }  // namespace
 
 BOOL FindPreciseCentre(const CColorMap& map, const CMaskMap& mask, const InkWeights& weights,
-                       POINT click, SubPixel& centre) {
+                       POINT click, SubPixel& centre, const RGBQUAD* colors, int colorCount) {
   CInkField field(map, mask, weights);
   PreciseStart start;
   if (!FindPreciseStart(field, click, start)) return FALSE;
@@ -106,7 +167,9 @@ BOOL FindPreciseCentre(const CColorMap& map, const CMaskMap& mask, const InkWeig
                    static_cast<int64_t>(start.nearest.y) + dy) > field.At(seed.x, seed.y))
         seed = POINT{start.nearest.x + dx, start.nearest.y + dy};
   double elongation = 1;
-  centre = BlobCentre(field, click, seed, elongation);
+  const FringeColours fringe =
+      FringeColoursNear(map, mask, weights, colors, colorCount, start.nearest);
+  centre = BlobCentre(field, fringe, click, seed, elongation);
   if (elongation >= kLineElongation) centre = start.centre;
   return TRUE;
 }

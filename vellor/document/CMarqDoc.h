@@ -222,7 +222,8 @@ class CMarqDoc : public CDocument {
   // Which colours the assisted modes take as ink (not kept in the session file).
   void SetInkRule(InkRule rule) { m_inkRule = rule; }
   InkRule GetInkRule() const { return m_inkRule; }
-  // The ink of one click at `p` by the current rule; needs a colour map.
+  // The ink of one click at `p` by the current rule (with precise tracing, the curve's colour
+  // is that of ink near `p` that runs on); needs a colour map.
   InkTable InkForClick(POINT p) const;
   // The same, each colour weighed by its distance from the paper.
   InkWeights InkWeightsForClick(POINT p) const;
@@ -278,6 +279,8 @@ class CMarqDoc : public CDocument {
   // Calls use(colours, count) with the picture's colour table, or with (nullptr, 0).
   template <typename Use>
   void WithColourTable(Use use) const;
+  // The colours the colour map's cells stand for; empty when they are not known.
+  std::vector<RGBQUAD> MapColours() const;
   BOOL TracePreciseLine(LONG x, LONG y);
   // The sub-pixel centre of the blob or line under `p` by the click's rule.
   BOOL FindPreciseCentre(POINT p, SubPixel& centre) const;

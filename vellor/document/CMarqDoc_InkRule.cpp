@@ -25,7 +25,10 @@ InkTable CMarqDoc::InkForClick(POINT p) const {
   if (m_inkRule != InkRule::kCurveColour || !m_dib) return AnyColourInk(*m_colorMap);
   InkTable ink = AnyColourInk(*m_colorMap);
   WithColourTable([&](const RGBQUAD* colors, int count) {
-    if (colors) ink = CurveColourInk(*m_colorMap, m_mask, colors, count, p);
+    if (!colors) return;
+    // The precise tracer bridges dash gaps, so a click into one must find the dash's colour.
+    ink = m_preciseTracing ? ContinuedCurveColourInk(*m_colorMap, m_mask, colors, count, p)
+                           : CurveColourInk(*m_colorMap, m_mask, colors, count, p);
   });
   return ink;
 }
@@ -37,4 +40,12 @@ InkWeights CMarqDoc::InkWeightsForClick(POINT p) const {
     weights = WeighInk(ink, *m_colorMap, colors, count);
   });
   return weights;
+}
+
+std::vector<RGBQUAD> CMarqDoc::MapColours() const {
+  std::vector<RGBQUAD> colours;
+  WithColourTable([&](const RGBQUAD* colors, int count) {
+    if (colors) colours.assign(colors, colors + count);
+  });
+  return colours;
 }

@@ -20,7 +20,10 @@ BOOL CMarqDoc::TracePreciseLine(LONG x, LONG y) {
 
 BOOL CMarqDoc::FindPreciseCentre(POINT p, SubPixel& centre) const {
   if (!m_colorMap) return FALSE;
-  return ::FindPreciseCentre(*m_colorMap, m_mask, InkWeightsForClick(p), p, centre);
+  const std::vector<RGBQUAD> colours = MapColours();
+  return ::FindPreciseCentre(*m_colorMap, m_mask, InkWeightsForClick(p), p, centre,
+                             colours.empty() ? nullptr : colours.data(),
+                             static_cast<int>(colours.size()));
 }
 
 BOOL CMarqDoc::SnapCalibrationClick(POINT& p) {

@@ -212,11 +212,12 @@ TEST_F(PreciseTraceTest, OneClickAnywhereTakesTheWholeCurveOnceOnItsOwnCurve) {
       std::vector<DrawnCurve> others;
       for (size_t j = 0; j < drawn.size(); ++j)
         if (j != k) others.push_back(drawn[j]);
-      Quality worst[2];
+      // The click at 30 %, where a dash gap lies beside a speck of gnuplot's dotted grid.
+      Quality worst[2], thirty[2];
       for (int precise = 1; precise >= 0; --precise) {
         Quality& w = worst[precise];
         w.onCurve = w.coverage = 1;
-        for (const double share : {0.1, 0.31, 0.5, 0.7, 0.9}) {
+        for (const double share : {0.1, 0.3, 0.5, 0.7, 0.9}) {
           CMarqDoc doc;
           Load(doc, c.picture, c.rule);
           doc.SetPreciseTracing(precise);
@@ -231,6 +232,7 @@ TEST_F(PreciseTraceTest, OneClickAnywhereTakesTheWholeCurveOnceOnItsOwnCurve) {
           w.backtrack = std::max(w.backtrack, q.backtrack);
           w.meanError = std::max(w.meanError, q.meanError);
           w.points = std::max(w.points, q.points);
+          if (share == 0.3) thirty[precise] = q;
           if (!precise) continue;
           EXPECT_LE(q.meanError, c.meanError) << where;
           EXPECT_GE(q.onCurve, 0.98) << where;
@@ -239,13 +241,17 @@ TEST_F(PreciseTraceTest, OneClickAnywhereTakesTheWholeCurveOnceOnItsOwnCurve) {
           EXPECT_LE(q.backtrack, 1.0) << where;
         }
       }
-      std::printf(
-          "%-14s curve %zu  worst of 5 clicks  precise: on %5.1f %% cover %5.1f %% "
-          "other %d back %5.1f px error %.2f px | classic: on %5.1f %% cover %5.1f %% "
-          "other %d back %6.1f px error %.2f px\n",
-          c.picture.c_str(), k, 100 * worst[1].onCurve, 100 * worst[1].coverage, worst[1].onOther,
-          worst[1].backtrack, worst[1].meanError, 100 * worst[0].onCurve, 100 * worst[0].coverage,
-          worst[0].onOther, worst[0].backtrack, worst[0].meanError);
+      auto print = [&](const char* which, const Quality(&q)[2]) {
+        std::printf(
+            "%-14s curve %zu  %-18s precise: on %5.1f %% cover %5.1f %% other %d back %5.1f px "
+            "error %.2f px | classic: on %5.1f %% cover %5.1f %% other %d back %6.1f px error "
+            "%.2f px\n",
+            c.picture.c_str(), k, which, 100 * q[1].onCurve, 100 * q[1].coverage, q[1].onOther,
+            q[1].backtrack, q[1].meanError, 100 * q[0].onCurve, 100 * q[0].coverage, q[0].onOther,
+            q[0].backtrack, q[0].meanError);
+      };
+      print("worst of 5 clicks", worst);
+      print("clicked at 30 %", thirty);
     }
   }
 }
@@ -253,6 +259,21 @@ TEST_F(PreciseTraceTest, OneClickAnywhereTakesTheWholeCurveOnceOnItsOwnCurve) {
 }  // namespace
 
 namespace {
+
+TEST_F(PreciseTraceTest, AClickIntoADashGapTakesTheDashsColoursOnlyWhenPrecise) {
+  // g-dashed.png at x = 3 on the dashed line: a dash ends at (219, 167), 5 pixels left, and a
+  // speck of the dotted grid line lies 2 pixels above. The classic rule keeps the speck's grey.
+  CMarqDoc doc;
+  Load(doc, "g-dashed.png", InkRule::kCurveColour);
+  const POINT click{224, 170}, dash{219, 167}, speck{225, 168};
+  const BYTE black = doc.m_colorMap->Cell(dash.x, dash.y);
+  const BYTE grey = doc.m_colorMap->Cell(speck.x, speck.y);
+  EXPECT_FALSE(doc.InkForClick(click)[black]);
+  EXPECT_TRUE(doc.InkForClick(click)[grey]);
+  doc.SetPreciseTracing(TRUE);
+  EXPECT_TRUE(doc.InkForClick(click)[black]);
+  EXPECT_FALSE(doc.InkForClick(click)[grey]);
+}
 
 TEST_F(PreciseTraceTest, UndoRegionAndModifiedFlagTreatThePreciseTraceAsOne) {
   CMarqDoc doc;
