@@ -39,14 +39,19 @@ struct GridLineRules {
   int crossingReach = 24;
   // A curve crossing a line keeps the line's pixels along its path, as wide as it meets the
   // line on each side and this much more on either hand (0.5 to 1; at 0 curves lose their
-  // edges, from 1.5 on more line stays).
+  // edges, from 1.5 on more line stays). A flat crossing too: keeping all of its contact kept
+  // 0.1 to 0.6 % more of the line for 0.05 % less curve in the rotated plot.
   double crossingMargin = 1;
-  // ... when it meets the line on each side along at most this many pixels; a flatter one keeps
-  // the line along all of its crossing (4 to 6; from 8 on curve edges go in the rotated plot).
-  int maxPathContact = 6;
   // Ink touching a line twice from the same side within this distance is a curve lying on it
   // (below 48 the peaks of sines lying on grid lines break; 80 keeps more line).
   int touchingReach = 48;
   // A curve meets a line at a flat angle when it touches it along this many pixels or more.
   int flatContact = 4;
+  // A curve touching a line from one side shows whole beside it where this many rows of its
+  // ink stand there, and the line under it goes; where fewer do, the rest lies in the line (2
+  // breaks dotted grids' curves, 4 keeps 0.1 to 0.3 % more line).
+  int wholeBeside = 3;
+  // Where a contact ends with no ink beside the line, the curve runs on into it: the line stays
+  // this far either side of that end (1 erases 0.1 % more curve, 3 keeps 0.1 to 0.3 % more line).
+  int inLineMargin = 2;
 };
