@@ -274,12 +274,16 @@ void KeepPaired(Kept& kept, const BandSide& side, std::vector<Contact>& one,
       const int64_t u0 = std::min(a.u0, b->u0), u1 = std::max(a.u1, b->u1);
       if (sameSide)
         kept.Columns(std::min(a.u1, b->u1), std::max(a.u0, b->u0));
-      else if (a.nearLine || b->nearLine || !kept.Solid(u0 - 2, u1 + 2))
+      else if (!kept.Solid(u0 - 2, u1 + 2))
         kept.Columns(u0 - 1, u1 + 1);
-      else if (oneIsUp)
-        kept.Path(a, *b, rules.crossingMargin);
-      else
-        kept.Path(*b, a, rules.crossingMargin);
+      else {
+        const double margin =
+            rules.crossingMargin + (a.nearLine || b->nearLine ? rules.nearLineMargin : 0);
+        if (oneIsUp)
+          kept.Path(a, *b, margin);
+        else
+          kept.Path(*b, a, margin);
+      }
       if (!sameSide) a.crossing = b->crossing = true;
       a.paired = b->paired = true;
     }

@@ -38,10 +38,15 @@ struct GridLineRules {
   // (16 to 24 alike; 8 breaks flat crossings, 40 keeps more line).
   int crossingReach = 24;
   // A curve crossing a line keeps the line's pixels along its path, as wide as it meets the
-  // line on each side and this much more on either hand (0.5 to 1; at 0 curves lose their
-  // edges, from 1.5 on more line stays). A flat crossing too: keeping all of its contact kept
-  // 0.1 to 0.6 % more of the line for 0.05 % less curve in the rotated plot.
-  double crossingMargin = 1;
+  // line on each side and this much more on either hand (0.75 to 1 alike on the curves; 1
+  // keeps 0.1 to 0.4 % more line, 0.5 erases 0.2 to 0.3 % more of the rotated and log plots'
+  // curves). A flat crossing too: keeping all of its contact kept 0.1 to 0.6 % more of the
+  // line for 0.05 % less curve in the rotated plot.
+  double crossingMargin = 0.75;
+  // ... and this much more where another line hides part of where it meets this one (keeping
+  // all of its contact there kept 0.1 to 0.2 % more line for 0.03 % less curve; 2 keeps more
+  // line beside markers).
+  double nearLineMargin = 0.5;
   // Ink touching a line twice from the same side within this distance is a curve lying on it
   // (below 48 the peaks of sines lying on grid lines break; 80 keeps more line).
   int touchingReach = 48;
