@@ -26,7 +26,22 @@ class Kept;
 class BandSide {
  public:
   BandSide(const LinePlane& plane, const ShearedRows& rows, const LineBand& band, int side)
-      : m_plane(plane), m_rows(rows), m_side(side), m_edge(side < 0 ? band.first : band.last) {}
+      : m_plane(plane), m_rows(rows), m_side(side), m_edge(side < 0 ? band.first : band.last) {
+    // The band's rows on this side that are mostly paper along the line: its blurred edge.
+    const int64_t length = band.u1 - band.u0 + 1;
+    while (m_edgeRows + 1 < band.last - band.first + 1) {
+      int64_t ink = 0;
+      for (int64_t u = band.u0; u <= band.u1; ++u) ink += InBand(u, m_edgeRows);
+      if (2 * ink >= length) break;
+      ++m_edgeRows;
+    }
+  }
+
+  // Ink in the band's row k in from this side's edge at u.
+  bool InBand(int64_t u, int64_t k) const {
+    return m_plane.Has(u, m_edge - m_side * k + m_rows.Shift(u), kPlaneInk);
+  }
+  int64_t EdgeRow(int64_t k) const { return m_edge - m_side * k; }
 
   // A line pixel k rows out from the band at u: another line crossing this one.
   bool LineAt(int64_t u, int64_t k) const {
@@ -105,7 +120,8 @@ class BandSide {
   }
 
   // Keeps the band under the contact where too little of the ink shows beside the line to be
-  // all of it: there the rest lies in the line. Where it shows whole the line under it goes.
+  // all of it: there the rest lies in the line. Where it shows whole the line under it goes,
+  // but for the curve's own ink in the line's blurred edge.
   void KeepUnderThin(Kept& kept, const Contact& c, const GridLineRules& rules) const;
 
   void EraseTick(const Contact& c, const GridLineRules& rules, PlanePixels& erased) const {
@@ -122,6 +138,7 @@ class BandSide {
   const ShearedRows& m_rows;
   int m_side;
   int64_t m_edge;
+  int64_t m_edgeRows = 0;
 };
 
 // The band's pixels that stay: whole columns, and single pixels along a curve's path across.
@@ -165,6 +182,10 @@ class Kept {
     }
   }
 
+  void Pixel(int64_t u, int64_t v) {
+    if (u >= m_band.u0 && u <= m_band.u1) m_pixels[Index(u, v)] = true;
+  }
+
   bool Has(int64_t u, int64_t v) const {
     return m_columns[static_cast<size_t>(u - m_band.u0)] || m_pixels[Index(u, v)];
   }
@@ -187,7 +208,15 @@ class Kept {
 void BandSide::KeepUnderThin(Kept& kept, const Contact& c, const GridLineRules& rules) const {
   for (int64_t u = c.u0; u <= c.u1; ++u) {
     const int64_t beside = Beside(u, rules.wholeBeside);
-    if (beside > 0 && beside < rules.wholeBeside) kept.Columns(u - 1, u + 1);
+    if (beside == 0) continue;
+    // Ink in the band's blurred edge going on from the contact is the curve's too.
+    int64_t inEdge = 0;
+    while (inEdge < m_edgeRows && InBand(u, inEdge)) ++inEdge;
+    if (beside + inEdge < rules.wholeBeside) {
+      kept.Columns(u - 1, u + 1);
+      continue;
+    }
+    for (int64_t k = 0; k < inEdge; ++k) kept.Pixel(u, EdgeRow(k));
   }
   // Where no ink goes on beside the contact's end, the curve runs on inside the line.
   auto endsInLine = [&](int64_t u) {

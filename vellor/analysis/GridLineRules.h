@@ -53,10 +53,12 @@ struct GridLineRules {
   // A curve meets a line at a flat angle when it touches it along this many pixels or more.
   int flatContact = 4;
   // A curve touching a line from one side shows whole beside it where this many rows of its
-  // ink stand there, and the line under it goes; where fewer do, the rest lies in the line (2
-  // breaks dotted grids' curves, 4 keeps 0.1 to 0.3 % more line).
+  // ink stand there, counting those in the line's blurred edge, and the line under it goes;
+  // where fewer do, the rest lies in the line (2 breaks the rotated plot's curves for 12 px and
+  // erases up to 0.5 % more curve, 4 keeps 0.1 to 0.5 % more line).
   int wholeBeside = 3;
   // Where a contact ends with no ink beside the line, the curve runs on into it: the line stays
-  // this far either side of that end (1 erases 0.1 % more curve, 3 keeps 0.1 to 0.3 % more line).
+  // this far either side of that end (1 erases 0.13 % more of the log plot's curve and breaks
+  // it for 6 px, 3 keeps 0.1 to 0.3 % more line for 0.05 % less curve).
   int inLineMargin = 2;
 };
