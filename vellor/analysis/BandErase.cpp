@@ -343,7 +343,8 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
   KeepPaired(kept, above, up, up, rules.touchingReach, true, true, rules);
   KeepPaired(kept, below, down, down, rules.touchingReach, true, false, rules);
   // A curve that starts or ends lying in the line where another line crosses (a curve leaving
-  // the frame along a grid line) meets this one only once.
+  // the frame along a grid line) meets this one only once: the line stays from its contact to
+  // the crossing, and under the contact as under any other.
   std::vector<int64_t> crossingLines;
   for (int64_t u = band.u0; u <= band.u1; ++u)
     if (above.LineAt(u, 1) && below.LineAt(u, 1)) crossingLines.push_back(u);
@@ -353,9 +354,9 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
       if (c.tick || c.paired || c.u1 - c.u0 + 1 < rules.flatContact) continue;
       auto next = std::lower_bound(crossingLines.begin(), crossingLines.end(), c.u0);
       if (next != crossingLines.end() && *next - c.u1 <= rules.crossingReach)
-        kept.Columns(c.u0, *next);
+        kept.Columns(c.u1, *next);
       if (next != crossingLines.begin() && c.u0 - *(next - 1) <= rules.crossingReach)
-        kept.Columns(*(next - 1), c.u1);
+        kept.Columns(*(next - 1), c.u0);
     }
   }
   for (const Contact& c : up) {
