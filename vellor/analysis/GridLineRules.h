@@ -44,11 +44,12 @@ struct GridLineRules {
   // line for 0.05 % less curve in the rotated plot.
   double crossingMargin = 0.75;
   // ... and this much more where another line hides part of where it meets this one (keeping
-  // all of its contact there kept 0.1 to 0.2 % more line for 0.03 % less curve; 2 keeps more
-  // line beside markers).
+  // all of its contact there kept 0.1 to 0.2 % more line for 0.03 % less curve; 1 keeps 0.3 %
+  // more line beside markers).
   double nearLineMargin = 0.5;
   // Ink touching a line twice from the same side within this distance is a curve lying on it
-  // (below 48 the peaks of sines lying on grid lines break; 80 keeps more line).
+  // in between (32 to 48 alike; 80 pairs touches of different curves, keeping up to 2.7 % more
+  // line and breaking a curve for 11 px).
   int touchingReach = 48;
   // A curve meets a line at a flat angle when it touches it along this many pixels or more.
   int flatContact = 4;
