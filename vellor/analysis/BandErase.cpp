@@ -21,10 +21,27 @@ struct Contact {
   int64_t length;  // of the stub, when it may be a tick mark
 };
 
+class Kept;
+
 class BandSide {
  public:
   BandSide(const LinePlane& plane, const ShearedRows& rows, const LineBand& band, int side)
-      : m_plane(plane), m_rows(rows), m_side(side), m_edge(side < 0 ? band.first : band.last) {}
+      : m_plane(plane), m_rows(rows), m_side(side), m_edge(side < 0 ? band.first : band.last) {
+    // The band's rows on this side that are mostly paper along the line: its blurred edge.
+    const int64_t length = band.u1 - band.u0 + 1;
+    while (m_edgeRows + 1 < band.last - band.first + 1) {
+      int64_t ink = 0;
+      for (int64_t u = band.u0; u <= band.u1; ++u) ink += InBand(u, m_edgeRows);
+      if (2 * ink >= length) break;
+      ++m_edgeRows;
+    }
+  }
+
+  // Ink in the band's row k in from this side's edge at u.
+  bool InBand(int64_t u, int64_t k) const {
+    return m_plane.Has(u, m_edge - m_side * k + m_rows.Shift(u), kPlaneInk);
+  }
+  int64_t EdgeRow(int64_t k) const { return m_edge - m_side * k; }
 
   // A line pixel k rows out from the band at u: another line crossing this one.
   bool LineAt(int64_t u, int64_t k) const {
@@ -95,6 +112,18 @@ class BandSide {
     return next != pieces.end() && next != pieces.begin() && next->u0 <= c.u1 + kBlurDepth;
   }
 
+  // How many rows of free ink stand beside the band at u, counted out from it up to `most`.
+  int64_t Beside(int64_t u, int64_t most) const {
+    int64_t k = 0;
+    while (k < most && FreeInk(u, k + 1)) ++k;
+    return k;
+  }
+
+  // Keeps the band under the contact where too little of the ink shows beside the line to be
+  // all of it: there the rest lies in the line. Where it shows whole the line under it goes,
+  // but for the curve's own ink in the line's blurred edge.
+  void KeepUnderThin(Kept& kept, const Contact& c, const GridLineRules& rules) const;
+
   void EraseTick(const Contact& c, const GridLineRules& rules, PlanePixels& erased) const {
     const int64_t length = c.blur ? kBlurDepth : TickLength(c, rules);
     for (int64_t u = c.u0; u <= c.u1; ++u) {
@@ -109,6 +138,7 @@ class BandSide {
   const ShearedRows& m_rows;
   int m_side;
   int64_t m_edge;
+  int64_t m_edgeRows = 0;
 };
 
 // The band's pixels that stay: whole columns, and single pixels along a curve's path across.
@@ -152,6 +182,10 @@ class Kept {
     }
   }
 
+  void Pixel(int64_t u, int64_t v) {
+    if (u >= m_band.u0 && u <= m_band.u1) m_pixels[Index(u, v)] = true;
+  }
+
   bool Has(int64_t u, int64_t v) const {
     return m_columns[static_cast<size_t>(u - m_band.u0)] || m_pixels[Index(u, v)];
   }
@@ -170,6 +204,29 @@ class Kept {
   std::vector<bool> m_pixels;
   std::vector<bool> m_inked;
 };
+
+void BandSide::KeepUnderThin(Kept& kept, const Contact& c, const GridLineRules& rules) const {
+  for (int64_t u = c.u0; u <= c.u1; ++u) {
+    const int64_t beside = Beside(u, rules.wholeBeside);
+    if (beside == 0) continue;
+    // Ink in the band's blurred edge going on from the contact is the curve's too.
+    int64_t inEdge = 0;
+    while (inEdge < m_edgeRows && InBand(u, inEdge)) ++inEdge;
+    if (beside + inEdge < rules.wholeBeside) {
+      kept.Columns(u - 1, u + 1);
+      continue;
+    }
+    for (int64_t k = 0; k < inEdge; ++k) kept.Pixel(u, EdgeRow(k));
+  }
+  // Where no ink goes on beside the contact's end, the curve runs on inside the line.
+  auto endsInLine = [&](int64_t u) {
+    for (int64_t k = 1; k <= rules.wholeBeside; ++k)
+      if (FreeInk(u, k)) return false;
+    return true;
+  };
+  if (endsInLine(c.u0 - 1)) kept.Columns(c.u0 - rules.inLineMargin, c.u0 + rules.inLineMargin);
+  if (endsInLine(c.u1 + 1)) kept.Columns(c.u1 - rules.inLineMargin, c.u1 + rules.inLineMargin);
+}
 
 int64_t Distance(const Contact& a, const Contact& b) {
   return std::max<int64_t>({0, a.u0 - b.u1, b.u0 - a.u1});
@@ -218,13 +275,15 @@ void UnblurCrossings(std::vector<Contact>& one, const std::vector<Contact>& othe
 // Pairs each contact of `one` with the nearest free contact of `other` within `reach`.
 // Across the line (`oneIsUp` telling which side `one` is) that pairs a crossing, whose path
 // stays; on the same side it pairs only contacts of no crossing (a curve touching the line, or
-// lying in it for a while), and the line stays under them and between them.
-void KeepPaired(Kept& kept, std::vector<Contact>& one, std::vector<Contact>& other, int64_t reach,
-                bool sameSide, bool oneIsUp, const GridLineRules& rules) {
+// lying in it for a while), and the line stays between them, and under them where they do not
+// show whole beside it.
+void KeepPaired(Kept& kept, const BandSide& side, std::vector<Contact>& one,
+                std::vector<Contact>& other, int64_t reach, bool sameSide, bool oneIsUp,
+                const GridLineRules& rules) {
   size_t first = 0;
   for (Contact& a : one) {
     if (a.tick || (sameSide && a.crossing)) continue;
-    if (sameSide) kept.Columns(a.u0 - 1, a.u1 + 1);
+    if (sameSide) side.KeepUnderThin(kept, a, rules);
     while (first < other.size() && other[first].u1 < a.u0 - reach) ++first;
     // The nearest on each side along the line: a curve that lies in the line for a while and
     // shows on the far side in its middle meets the near side before and after.
@@ -238,16 +297,22 @@ void KeepPaired(Kept& kept, std::vector<Contact>& one, std::vector<Contact>& oth
     }
     for (Contact* b : {before, after}) {
       if (!b) continue;
-      // A curve meeting the line at a flat angle may lie in it for a while: all of that stays.
-      // So does one whose contact another line hides in part, or that crosses a dash's gap.
-      const bool flat = std::max(a.u1 - a.u0, b->u1 - b->u0) + 1 > rules.maxPathContact;
+      // Touching twice from one side, a curve lies in the line between: that stays. A
+      // crossing keeps its path, but where another line hides part of its contact or it
+      // crosses a dash's gap, where it runs cannot be told: all of it stays.
       const int64_t u0 = std::min(a.u0, b->u0), u1 = std::max(a.u1, b->u1);
-      if (sameSide || flat || a.nearLine || b->nearLine || !kept.Solid(u0 - 2, u1 + 2))
+      if (sameSide)
+        kept.Columns(std::min(a.u1, b->u1), std::max(a.u0, b->u0));
+      else if (!kept.Solid(u0 - 2, u1 + 2))
         kept.Columns(u0 - 1, u1 + 1);
-      else if (oneIsUp)
-        kept.Path(a, *b, rules.crossingMargin);
-      else
-        kept.Path(*b, a, rules.crossingMargin);
+      else {
+        const double margin =
+            rules.crossingMargin + (a.nearLine || b->nearLine ? rules.nearLineMargin : 0);
+        if (oneIsUp)
+          kept.Path(a, *b, margin);
+        else
+          kept.Path(*b, a, margin);
+      }
       if (!sameSide) a.crossing = b->crossing = true;
       a.paired = b->paired = true;
     }
@@ -272,13 +337,14 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
   Kept kept(plane, rows, band);
   // A curve crossing keeps the line's pixels along its path from where it meets the line on
   // one side to where it leaves it on the other; a curve or a marker touching it keeps the
-  // line's pixels under it.
-  KeepPaired(kept, up, down, rules.crossingReach, false, true, rules);
-  KeepPaired(kept, down, up, rules.crossingReach, false, false, rules);
-  KeepPaired(kept, up, up, rules.touchingReach, true, true, rules);
-  KeepPaired(kept, down, down, rules.touchingReach, true, false, rules);
+  // line's pixels under it where part of it lies in the line.
+  KeepPaired(kept, above, up, down, rules.crossingReach, false, true, rules);
+  KeepPaired(kept, below, down, up, rules.crossingReach, false, false, rules);
+  KeepPaired(kept, above, up, up, rules.touchingReach, true, true, rules);
+  KeepPaired(kept, below, down, down, rules.touchingReach, true, false, rules);
   // A curve that starts or ends lying in the line where another line crosses (a curve leaving
-  // the frame along a grid line) meets this one only once.
+  // the frame along a grid line) meets this one only once: the line stays from its contact to
+  // the crossing, and under the contact as under any other.
   std::vector<int64_t> crossingLines;
   for (int64_t u = band.u0; u <= band.u1; ++u)
     if (above.LineAt(u, 1) && below.LineAt(u, 1)) crossingLines.push_back(u);
@@ -288,9 +354,9 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
       if (c.tick || c.paired || c.u1 - c.u0 + 1 < rules.flatContact) continue;
       auto next = std::lower_bound(crossingLines.begin(), crossingLines.end(), c.u0);
       if (next != crossingLines.end() && *next - c.u1 <= rules.crossingReach)
-        kept.Columns(c.u0, *next);
+        kept.Columns(c.u1, *next);
       if (next != crossingLines.begin() && c.u0 - *(next - 1) <= rules.crossingReach)
-        kept.Columns(*(next - 1), c.u1);
+        kept.Columns(*(next - 1), c.u0);
     }
   }
   for (const Contact& c : up) {

@@ -38,15 +38,28 @@ struct GridLineRules {
   // (16 to 24 alike; 8 breaks flat crossings, 40 keeps more line).
   int crossingReach = 24;
   // A curve crossing a line keeps the line's pixels along its path, as wide as it meets the
-  // line on each side and this much more on either hand (0.5 to 1; at 0 curves lose their
-  // edges, from 1.5 on more line stays).
-  double crossingMargin = 1;
-  // ... when it meets the line on each side along at most this many pixels; a flatter one keeps
-  // the line along all of its crossing (4 to 6; from 8 on curve edges go in the rotated plot).
-  int maxPathContact = 6;
+  // line on each side and this much more on either hand (0.75 to 1 alike on the curves; 1
+  // keeps 0.1 to 0.4 % more line, 0.5 erases 0.2 to 0.3 % more of the rotated and log plots'
+  // curves). A flat crossing too: keeping all of its contact kept 0.1 to 0.6 % more of the
+  // line for 0.05 % less curve in the rotated plot.
+  double crossingMargin = 0.75;
+  // ... and this much more where another line hides part of where it meets this one (keeping
+  // all of its contact there kept 0.1 to 0.2 % more line for 0.03 % less curve; 1 keeps 0.3 %
+  // more line beside markers).
+  double nearLineMargin = 0.5;
   // Ink touching a line twice from the same side within this distance is a curve lying on it
-  // (below 48 the peaks of sines lying on grid lines break; 80 keeps more line).
+  // in between (32 to 48 alike; 80 pairs touches of different curves, keeping up to 2.7 % more
+  // line and breaking a curve for 11 px).
   int touchingReach = 48;
   // A curve meets a line at a flat angle when it touches it along this many pixels or more.
   int flatContact = 4;
+  // A curve touching a line from one side shows whole beside it where this many rows of its
+  // ink stand there, counting those in the line's blurred edge, and the line under it goes;
+  // where fewer do, the rest lies in the line (2 breaks the rotated plot's curves for 12 px and
+  // erases up to 0.5 % more curve, 4 keeps 0.1 to 0.5 % more line).
+  int wholeBeside = 3;
+  // Where a contact ends with no ink beside the line, the curve runs on into it: the line stays
+  // this far either side of that end (1 erases 0.13 % more of the log plot's curve and breaks
+  // it for 6 px, 3 keeps 0.1 to 0.3 % more line for 0.05 % less curve).
+  int inLineMargin = 2;
 };

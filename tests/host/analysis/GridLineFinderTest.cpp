@@ -93,6 +93,36 @@ TEST(GridLineFinderTest, ASteepCrossingKeepsOnlyItsPathThroughAThickLine) {
       }
 }
 
+// A curve lying along a line from one side: where its whole stroke shows beside the line, the
+// line under it goes; where part of the stroke lies in the line, the line there stays.
+TEST(GridLineFinderTest, ACurveLyingAlongALineKeepsOnlyWhereItLiesInIt) {
+  Drawing d;
+  d.Row(60, 0, kWidth - 1);
+  d.Row(61, 0, kWidth - 1);
+  struct Trough {
+    LONG middle;
+    LONG lowest;  // the stroke's lowest row at its middle
+    double flatness;
+  };
+  // One resting on the line, one dipping two rows into it; strokes three pixels high.
+  const Trough troughs[] = {{60, 59, 100}, {150, 61, 50}};
+  auto bottom = [](const Trough& t, LONG x) {
+    return t.lowest - std::lround((x - t.middle) * (x - t.middle) / t.flatness);
+  };
+  for (const Trough& t : troughs)
+    for (LONG x = t.middle - 20; x <= t.middle + 20; ++x)
+      for (LONG y = bottom(t, x) - 2; y <= bottom(t, x); ++y) d.Dot(x, y);
+  const Pixels found = d.Found();
+  for (const Trough& t : troughs)
+    for (LONG x = t.middle - 20; x <= t.middle + 20; ++x)
+      for (LONG y = bottom(t, x) - 2; y <= bottom(t, x); ++y)
+        EXPECT_FALSE(Has(found, x, y)) << x << "," << y;
+  for (LONG x = troughs[0].middle - 20; x <= troughs[0].middle + 20; ++x) {
+    EXPECT_TRUE(Has(found, x, 60)) << x;
+    EXPECT_TRUE(Has(found, x, 61)) << x;
+  }
+}
+
 TEST(GridLineFinderTest, TickMarksGoWithTheirLineButAStubOfACurveStays) {
   Drawing d;
   d.Row(100, 10, 189);

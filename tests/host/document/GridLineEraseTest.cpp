@@ -111,11 +111,18 @@ Labels ReadLabels(const std::string& name) {
 
 struct EraseFigures {
   int64_t lines = 0, linesErased = 0;
+  // Line pixels beside a curve pixel: the label goes to the darker part, so a curve's
+  // anti-aliased edge over a line counts as line there.
+  int64_t linesBesideCurve = 0, linesBesideCurveErased = 0;
   int64_t curves = 0, curvesErased = 0;
   int64_t others = 0, othersErased = 0;
   int64_t erased = 0;
   int longestBreak = 0;  // the largest extent of erased curve pixels touching each other
   double LineShare() const { return lines ? double(linesErased) / lines : 1.0; }
+  double LineShareApartFromCurves() const {
+    const int64_t apart = lines - linesBesideCurve;
+    return apart ? double(linesErased - linesBesideCurveErased) / apart : 1.0;
+  }
   double CurveShare() const { return curves ? double(curvesErased) / curves : 0.0; }
 };
 
@@ -185,6 +192,12 @@ class GridLineEraseTest : public DocumentTest {
         if (label == kLine) {
           ++f.lines;
           f.linesErased += isErased[i];
+          bool besideCurve = false;
+          for (LONG dy = -1; dy <= 1; ++dy)
+            for (LONG dx = -1; dx <= 1; ++dx)
+              besideCurve |= labels.At(x + dx, y + dy) >= kFirstCurve;
+          f.linesBesideCurve += besideCurve;
+          f.linesBesideCurveErased += besideCurve && isErased[i];
         } else if (label >= kFirstCurve) {
           ++f.curves;
           f.curvesErased += isErased[i];
@@ -205,9 +218,9 @@ class GridLineEraseTest : public DocumentTest {
 std::vector<PlotCase> GridLineEraseTest::s_cases;
 
 // The aim is 99 % of the lines, 0.5 % of the curves, no break over 2 pixels. Where a case
-// falls short, its row holds what it reaches, so that a change for the worse shows: sine peaks
-// lying along a grid line for a few pixels, and crossings, which keep the line pixels beside
-// the curve.
+// falls short, its row holds what it reaches, so that a change for the worse shows: the line
+// pixels kept are nearly all beside a curve (sine peaks lying in a grid line, crossings, curve
+// ends on the frame), which the figure apart from those shows.
 TEST_F(GridLineEraseTest, ErasesTheLinesAndKeepsTheCurves) {
   struct Expected {
     const char* name;
@@ -216,10 +229,10 @@ TEST_F(GridLineEraseTest, ErasesTheLinesAndKeepsTheCurves) {
     int longestBreak;
   };
   const Expected plots[] = {
-      {"gp-solid", 0.97, 0.005, 2},     {"gp-dotted", 0.985, 0.005, 2},
-      {"mpl-solid", 0.965, 0.005, 4},   {"mpl-solid-jpg", 0.97, 0.005, 2},
-      {"mpl-rotated", 0.955, 0.005, 3}, {"mpl-log", 0.989, 0.009, 6},
-      {"mpl-level", 0.99, 0.005, 2},    {"mpl-markers", 0.99, 0.005, 2},
+      {"gp-solid", 0.972, 0.005, 2},    {"gp-dotted", 0.987, 0.005, 2},
+      {"mpl-solid", 0.98, 0.005, 4},    {"mpl-solid-jpg", 0.984, 0.005, 2},
+      {"mpl-rotated", 0.974, 0.005, 3}, {"mpl-log", 0.992, 0.008, 5},
+      {"mpl-level", 0.994, 0.005, 2},   {"mpl-markers", 0.996, 0.005, 2},
   };
   for (const Expected& expected : plots) {
     const char* name = expected.name;
@@ -234,10 +247,11 @@ TEST_F(GridLineEraseTest, ErasesTheLinesAndKeepsTheCurves) {
     EXPECT_TRUE(doc.IsModified()) << name;
     const EraseFigures f = Measure(doc, labels, erased);
     std::printf(
-        "%-14s lines %6.2f %% of %lld, curves %5.2f %% of %lld, longest break %d px, "
-        "text %5.2f %% of %lld\n",
-        name, 100 * f.LineShare(), static_cast<long long>(f.lines), 100 * f.CurveShare(),
-        static_cast<long long>(f.curves), f.longestBreak,
+        "%-14s lines %6.2f %% of %lld (%6.2f %% apart from the %lld beside a curve), curves "
+        "%5.2f %% of %lld, longest break %d px, text %5.2f %% of %lld\n",
+        name, 100 * f.LineShare(), static_cast<long long>(f.lines),
+        100 * f.LineShareApartFromCurves(), static_cast<long long>(f.linesBesideCurve),
+        100 * f.CurveShare(), static_cast<long long>(f.curves), f.longestBreak,
         f.others ? 100.0 * f.othersErased / f.others : 0.0, static_cast<long long>(f.others));
     EXPECT_GE(f.LineShare(), expected.lines) << name;
     EXPECT_LE(f.CurveShare(), expected.curves) << name;
@@ -318,7 +332,7 @@ TEST_F(GridLineEraseTest, AfterErasingAnyColourTraceStaysOnItsCurve) {
     double framedOnCurve;
   };
   const Tracer tracers[] = {
-      {"classic", [](CMarqDoc& doc, POINT p) { return doc.TraceLine(p.x, p.y); }, 0.85, 0.95},
+      {"classic", [](CMarqDoc& doc, POINT p) { return doc.TraceLine(p.x, p.y); }, 0.88, 0.98},
       {"precise",
        [](CMarqDoc& doc, POINT p) {
          doc.SetPreciseTracing(TRUE);
