@@ -11,6 +11,7 @@
 #endif
 
 #include "vellor/analysis/BandErase.h"
+#include "vellor/analysis/LineBandSearch.h"
 #include "vellor/analysis/LineBands.h"
 #include "vellor/analysis/LinePlane.h"
 
@@ -47,7 +48,7 @@ std::vector<Family> FindFamilies(const LinePlane& plane, const std::vector<doubl
   std::vector<Family> families;
   for (double slope : slopes) {
     Family family{ShearedRows(plane, slope), {}};
-    family.bands = FindLineBands(plane, family.rows, rules);
+    family.bands = SearchLineBands(plane, family.rows, rules);
     families.push_back(std::move(family));
   }
   return families;
@@ -58,13 +59,19 @@ void MarkFamilies(LinePlane& plane, LinePlane& twin, const std::vector<Family>& 
     for (const LineBand& band : family.bands) MarkLineBand(plane, twin, family.rows, band);
 }
 
-PlanePixels EraseFamilies(const LinePlane& plane, const std::vector<Family>& families,
-                          const GridLineRules& rules) {
-  PlanePixels erased;
-  for (const Family& family : families)
-    for (const LineBand& band : family.bands)
-      EraseLineBand(plane, family.rows, band, rules, erased);
-  return erased;
+// Calls erased(x, y) for the pixels to erase of the families' lines, in the plane's order; some
+// come twice.
+template <class Erased>
+void EraseFamilies(const LinePlane& plane, const std::vector<Family>& families,
+                   const GridLineRules& rules, Erased&& erased) {
+  PlanePixels band;
+  for (const Family& family : families) {
+    for (const LineBand& line : family.bands) {
+      band.clear();
+      EraseLineBand(plane, family.rows, line, rules, band);
+      for (const auto& p : band) erased(p.first, p.second);
+    }
+  }
 }
 
 // Bit i set when byte i of x is not 0.
@@ -120,13 +127,37 @@ void FillRow(const BYTE* cells, const BYTE* erased, LONG covered, LONG width, BY
       if (erased[e]) out[e >> 6] &= ~(uint64_t{1} << (e & 63));
 }
 
-std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
-                                const std::vector<LineDirection>& directions,
-                                const GridLineRules& rules) {
+// The picture's ink, a row of the plane a row of the map.
+LinePlane InkPlane(const CColorMap& map, const CMaskMap& mask) {
   LinePlane rows(map.Width(), map.Height());
   const LONG covered = std::min<LONG>(map.Width(), static_cast<LONG>(mask.m_colCount));
   for (LONG y = 0; y < map.Height(); ++y)
-    FillRow(map.Row(y), mask.RowOrNull(y), covered, map.Width(), map.m_background, rows.InkRow(y));
+    FillRow(map.Row(y), covered > 0 ? mask.ErasedRowOrNull(y, 0, covered - 1) : nullptr, covered,
+            map.Width(), map.m_background, rows.InkRow(y));
+  return rows;
+}
+
+// The marked pixels, row by row from the top.
+std::vector<POINT> MarkedPixels(const PlaneWords& marks, int64_t width, int64_t height) {
+  const int64_t words = (width + 63) / 64;
+  int64_t count = 0;
+  for (size_t i = 0; i < marks.Size(); ++i) count += BitCount(marks[i]);
+  std::vector<POINT> found;
+  found.reserve(static_cast<size_t>(count));
+  for (int64_t y = 0; y < height; ++y) {
+    for (int64_t w = 0; w < words; ++w) {
+      for (uint64_t word = marks[static_cast<size_t>(y * words + w)]; word; word &= word - 1)
+        found.push_back(
+            POINT{static_cast<LONG>(64 * w + __builtin_ctzll(word)), static_cast<LONG>(y)});
+    }
+  }
+  return found;
+}
+
+std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
+                                const std::vector<LineDirection>& directions,
+                                const GridLineRules& rules) {
+  LinePlane rows = InkPlane(map, mask);
   // Columns are searched as the rows of the transposed plane.
   LinePlane columns = Transposed(rows);
   const std::vector<Family> across = FindFamilies(rows, Slopes(directions, false), rules);
@@ -134,22 +165,21 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
   // Each side must know the other's lines before it tells curves from lines.
   MarkFamilies(rows, columns, across);
   MarkFamilies(columns, rows, down);
-  // A bit a pixel in the picture's order, so that the pixels come out sorted and once each.
-  std::vector<uint64_t> marks(rows.ink.size(), 0);
+  // A bit a pixel in the picture's order, so that the pixels come out sorted and once each:
+  // the rows' ink words hold them once the rows are done with.
+  std::vector<POINT> acrossErased;
+  EraseFamilies(rows, across, rules, [&](int64_t x, int64_t y) {
+    acrossErased.push_back(POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
+  });
+  const int64_t words = rows.words;
+  PlaneWords marks = rows.TakeInk();
+  marks.Clear();
   auto mark = [&](int64_t x, int64_t y) {
-    marks[static_cast<size_t>(y * rows.words + (x >> 6))] |= uint64_t{1} << (x & 63);
+    marks[static_cast<size_t>(y * words + (x >> 6))] |= uint64_t{1} << (x & 63);
   };
-  for (const auto& p : EraseFamilies(rows, across, rules)) mark(p.first, p.second);
-  for (const auto& p : EraseFamilies(columns, down, rules)) mark(p.second, p.first);
-  std::vector<POINT> found;
-  for (int64_t y = 0; y < rows.height; ++y) {
-    for (int64_t w = 0; w < rows.words; ++w) {
-      for (uint64_t word = marks[static_cast<size_t>(y * rows.words + w)]; word; word &= word - 1)
-        found.push_back(
-            POINT{static_cast<LONG>(64 * w + __builtin_ctzll(word)), static_cast<LONG>(y)});
-    }
-  }
-  return found;
+  for (const POINT& p : acrossErased) mark(p.x, p.y);
+  EraseFamilies(columns, down, rules, [&](int64_t y, int64_t x) { mark(x, y); });
+  return MarkedPixels(marks, map.Width(), map.Height());
 }
 
 }  // namespace

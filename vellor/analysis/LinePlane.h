@@ -1,53 +1,93 @@
 #pragma once
 // One bit per pixel for the grid-line search, in the picture's or in transposed order: ink and,
 // apart, the ink of lines found. Bit x % 64 of a row's word x / 64 is pixel x.
+// A plane and its transposed twin share their lines: each line is kept in the order of the
+// plane that marks it, where it lies along a few rows, so that lines touch little memory.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "vellor/analysis/PlaneWords.h"
 
 enum : uint8_t {
   kPlaneInk = 1,   // ink, not erased before
   kPlaneLine = 2,  // on a line found in some direction
 };
 
-struct LinePlane {
-  int64_t width = 0;
-  int64_t height = 0;
-  int64_t words = 0;  // per row
-  std::vector<uint64_t> ink;
-  std::vector<uint64_t> line;
+// Line pixels in one plane's order; rows without any are never read.
+struct PlaneLines {
+  PlaneLines(int64_t rows, int64_t rowWords)
+      : words(rowWords),
+        bits(static_cast<size_t>(rows * rowWords)),
+        inRow(static_cast<size_t>(rows), 0) {}
+  bool Has(int64_t x, int64_t y) const {
+    return inRow[static_cast<size_t>(y)] &&
+           ((bits[static_cast<size_t>(y * words + (x >> 6))] >> (x & 63)) & 1);
+  }
+  void Set(int64_t x, int64_t y) {
+    inRow[static_cast<size_t>(y)] = 1;
+    bits[static_cast<size_t>(y * words + (x >> 6))] |= uint64_t{1} << (x & 63);
+  }
 
+  int64_t words;
+  PlaneWords bits;
+  std::vector<uint8_t> inRow;
+};
+
+class LinePlane {
+ public:
   LinePlane() = default;
-  LinePlane(int64_t w, int64_t h)
-      : width(w),
-        height(h),
-        words((w + 63) / 64),
-        ink(static_cast<size_t>(words * h), 0),
-        line(static_cast<size_t>(words * h), 0) {}
+  // Throws std::bad_alloc.
+  LinePlane(int64_t w, int64_t h);
+  // A plane of the transposed size without ink that shares this plane's lines.
+  LinePlane EmptyTwin() const;
 
-  const uint64_t* InkRow(int64_t y) const { return &ink[static_cast<size_t>(y * words)]; }
-  uint64_t* InkRow(int64_t y) { return &ink[static_cast<size_t>(y * words)]; }
+  const uint64_t* InkRow(int64_t y) const { return m_ink.Data() + y * words; }
+  uint64_t* InkRow(int64_t y) { return m_ink.Data() + y * words; }
   bool Has(int64_t x, int64_t y, uint8_t bit) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return false;
-    const size_t at = Word(x, y);
-    const uint64_t word = (bit & kPlaneInk ? ink[at] : 0) | (bit & kPlaneLine ? line[at] : 0);
-    return (word >> (x & 63)) & 1;
+    return ((bit & kPlaneInk) && InkAt(x, y)) || ((bit & kPlaneLine) && LineAt(x, y));
   }
   // Ink that is no part of any line: a curve, a marker, text or a tick.
   bool IsFreeInk(int64_t x, int64_t y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return false;
-    const size_t at = Word(x, y);
-    return ((ink[at] & ~line[at]) >> (x & 63)) & 1;
+    return InkAt(x, y) && !LineAt(x, y);
   }
-  void SetLine(int64_t x, int64_t y) { line[Word(x, y)] |= uint64_t{1} << (x & 63); }
+  // A pixel the twin has marked already is left: each line is kept once, where it was found.
+  void SetLine(int64_t x, int64_t y) {
+    if (!LineAt(x, y)) m_lines->Of(m_transposed).Set(x, y);
+  }
+  // The words of the ink, for a caller done with it; the plane has no ink then.
+  PlaneWords TakeInk() { return std::move(m_ink); }
+
+  int64_t width = 0;
+  int64_t height = 0;
+  int64_t words = 0;  // per row
 
  private:
-  size_t Word(int64_t x, int64_t y) const { return static_cast<size_t>(y * words + (x >> 6)); }
+  struct SharedLines {
+    PlaneLines first;  // in the order of the plane made first
+    PlaneLines twin;
+    PlaneLines& Of(bool transposed) { return transposed ? twin : first; }
+    const PlaneLines& Of(bool transposed) const { return transposed ? twin : first; }
+  };
+
+  bool InkAt(int64_t x, int64_t y) const {
+    return (m_ink[static_cast<size_t>(y * words + (x >> 6))] >> (x & 63)) & 1;
+  }
+  bool LineAt(int64_t x, int64_t y) const {
+    return m_lines->Of(m_transposed).Has(x, y) || m_lines->Of(!m_transposed).Has(y, x);
+  }
+
+  PlaneWords m_ink;
+  std::shared_ptr<SharedLines> m_lines;
+  bool m_transposed = false;
 };
 
 // Pixels of a plane as (x, y) in its own order.
 using PlanePixels = std::vector<std::pair<int64_t, int64_t>>;
 
-// The plane's ink transposed, 64 by 64 pixels at a time; blocks of paper stay as they are.
+// The plane's ink transposed into its empty twin, 64 by 64 pixels at a time.
 LinePlane Transposed(const LinePlane& plane);
