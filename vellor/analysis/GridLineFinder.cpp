@@ -127,14 +127,24 @@ void FillRow(const BYTE* cells, const BYTE* erased, LONG covered, LONG width, BY
       if (erased[e]) out[e >> 6] &= ~(uint64_t{1} << (e & 63));
 }
 
-// The picture's ink, a row of the plane a row of the map.
-LinePlane InkPlane(const CColorMap& map, const CMaskMap& mask) {
-  LinePlane rows(map.Width(), map.Height());
+// The picture's ink, a row of the plane a row of the map, and transposed into its twin.
+struct InkPlanes {
+  LinePlane rows;
+  LinePlane columns;
+};
+
+InkPlanes InkPlanesOf(const CColorMap& map, const CMaskMap& mask) {
+  InkPlanes planes{LinePlane(map.Width(), map.Height()), {}};
+  planes.columns = planes.rows.EmptyTwin();
   const LONG covered = std::min<LONG>(map.Width(), static_cast<LONG>(mask.m_colCount));
-  for (LONG y = 0; y < map.Height(); ++y)
-    FillRow(map.Row(y), covered > 0 ? mask.ErasedRowOrNull(y, 0, covered - 1) : nullptr, covered,
-            map.Width(), map.m_background, rows.InkRow(y));
-  return rows;
+  for (LONG y0 = 0; y0 < map.Height(); y0 += kTransposedStrip) {
+    const LONG y1 = static_cast<LONG>(std::min<int64_t>(map.Height(), y0 + kTransposedStrip));
+    for (LONG y = y0; y < y1; ++y)
+      FillRow(map.Row(y), covered > 0 ? mask.ErasedRowOrNull(y, 0, covered - 1) : nullptr, covered,
+              map.Width(), map.m_background, planes.rows.InkRow(y));
+    TransposeRows(planes.rows, planes.columns, y0, y1);
+  }
+  return planes;
 }
 
 // The marked pixels, row by row from the top.
@@ -157,9 +167,10 @@ std::vector<POINT> MarkedPixels(const PlaneWords& marks, int64_t width, int64_t 
 std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
                                 const std::vector<LineDirection>& directions,
                                 const GridLineRules& rules) {
-  LinePlane rows = InkPlane(map, mask);
   // Columns are searched as the rows of the transposed plane.
-  LinePlane columns = Transposed(rows);
+  InkPlanes planes = InkPlanesOf(map, mask);
+  LinePlane& rows = planes.rows;
+  LinePlane& columns = planes.columns;
   const std::vector<Family> across = FindFamilies(rows, Slopes(directions, false), rules);
   const std::vector<Family> down = FindFamilies(columns, Slopes(directions, true), rules);
   // Each side must know the other's lines before it tells curves from lines.

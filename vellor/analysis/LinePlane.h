@@ -89,5 +89,11 @@ class LinePlane {
 // Pixels of a plane as (x, y) in its own order.
 using PlanePixels = std::vector<std::pair<int64_t, int64_t>>;
 
-// The plane's ink transposed into its empty twin, 64 by 64 pixels at a time.
+// Rows y0 .. y1 - 1 of the plane's ink transposed into its twin (made by EmptyTwin), y0 a
+// multiple of 64 and y1 - y0 at most kTransposedStrip: a strip is best transposed while it is
+// still in the cache.
+constexpr int64_t kTransposedStrip = 512;
+void TransposeRows(const LinePlane& plane, LinePlane& twin, int64_t y0, int64_t y1);
+
+// The plane's ink transposed into its empty twin.
 LinePlane Transposed(const LinePlane& plane);
