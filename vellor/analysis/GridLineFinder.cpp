@@ -147,13 +147,12 @@ InkPlanes InkPlanesOf(const CColorMap& map, const CMaskMap& mask) {
   return planes;
 }
 
-// The marked pixels, row by row from the top.
-std::vector<POINT> MarkedPixels(const PlaneWords& marks, int64_t width, int64_t height) {
+// The marked pixels, row by row from the top; at most `most` of them.
+std::vector<POINT> MarkedPixels(const PlaneWords& marks, int64_t width, int64_t height,
+                                size_t most) {
   const int64_t words = (width + 63) / 64;
-  int64_t count = 0;
-  for (size_t i = 0; i < marks.Size(); ++i) count += BitCount(marks[i]);
   std::vector<POINT> found;
-  found.reserve(static_cast<size_t>(count));
+  found.reserve(most);
   for (int64_t y = 0; y < height; ++y) {
     for (int64_t w = 0; w < words; ++w) {
       for (uint64_t word = marks[static_cast<size_t>(y * words + w)]; word; word &= word - 1)
@@ -189,8 +188,12 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
     marks[static_cast<size_t>(y * words + (x >> 6))] |= uint64_t{1} << (x & 63);
   };
   for (const POINT& p : acrossErased) mark(p.x, p.y);
-  EraseFamilies(columns, down, rules, [&](int64_t y, int64_t x) { mark(x, y); });
-  return MarkedPixels(marks, map.Width(), map.Height());
+  size_t marked = acrossErased.size();
+  EraseFamilies(columns, down, rules, [&](int64_t y, int64_t x) {
+    mark(x, y);
+    ++marked;
+  });
+  return MarkedPixels(marks, map.Width(), map.Height(), marked);
 }
 
 }  // namespace

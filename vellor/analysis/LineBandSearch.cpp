@@ -6,6 +6,19 @@
 
 namespace {
 
+// The set bits of a word.
+int64_t BitCount(uint64_t word) {
+#if defined(__POPCNT__)
+  return __builtin_popcountll(word);
+#else
+  // Without the instruction the compiler calls a library routine: this is quicker.
+  word -= (word >> 1) & 0x5555555555555555ull;
+  word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);
+  word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int64_t>((word * 0x0101010101010101ull) >> 56);
+#endif
+}
+
 // The pixels of one word of a plane row that one sheared row takes: sheared row v holds
 // them from plane row v + shift.
 struct Segment {

@@ -65,7 +65,9 @@ LinePlane::LinePlane(int64_t w, int64_t h)
       words(WordsFor(w)),
       m_ink(static_cast<size_t>(WordsFor(w) * h)),
       m_lines(std::make_shared<SharedLines>(
-          SharedLines{PlaneLines(h, WordsFor(w)), PlaneLines(w, WordsFor(h))})) {}
+          SharedLines{PlaneLines(h, WordsFor(w)), PlaneLines(w, WordsFor(h))})),
+      m_ownLines(&m_lines->first),
+      m_twinLines(&m_lines->twin) {}
 
 LinePlane LinePlane::EmptyTwin() const {
   LinePlane twin;
@@ -74,7 +76,8 @@ LinePlane LinePlane::EmptyTwin() const {
   twin.words = WordsFor(height);
   twin.m_ink = PlaneWords(static_cast<size_t>(twin.words * twin.height));
   twin.m_lines = m_lines;
-  twin.m_transposed = !m_transposed;
+  twin.m_ownLines = m_twinLines;
+  twin.m_twinLines = m_ownLines;
   return twin;
 }
 

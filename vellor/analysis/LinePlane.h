@@ -57,7 +57,7 @@ class LinePlane {
   }
   // A pixel the twin has marked already is left: each line is kept once, where it was found.
   void SetLine(int64_t x, int64_t y) {
-    if (!LineAt(x, y)) m_lines->Of(m_transposed).Set(x, y);
+    if (!LineAt(x, y)) m_ownLines->Set(x, y);
   }
   // The words of the ink, for a caller done with it; the plane has no ink then.
   PlaneWords TakeInk() { return std::move(m_ink); }
@@ -70,20 +70,19 @@ class LinePlane {
   struct SharedLines {
     PlaneLines first;  // in the order of the plane made first
     PlaneLines twin;
-    PlaneLines& Of(bool transposed) { return transposed ? twin : first; }
-    const PlaneLines& Of(bool transposed) const { return transposed ? twin : first; }
   };
 
   bool InkAt(int64_t x, int64_t y) const {
     return (m_ink[static_cast<size_t>(y * words + (x >> 6))] >> (x & 63)) & 1;
   }
   bool LineAt(int64_t x, int64_t y) const {
-    return m_lines->Of(m_transposed).Has(x, y) || m_lines->Of(!m_transposed).Has(y, x);
+    return m_ownLines->Has(x, y) || m_twinLines->Has(y, x);
   }
 
   PlaneWords m_ink;
   std::shared_ptr<SharedLines> m_lines;
-  bool m_transposed = false;
+  PlaneLines* m_ownLines = nullptr;  // in m_lines: this plane's order
+  PlaneLines* m_twinLines = nullptr;
 };
 
 // Pixels of a plane as (x, y) in its own order.
