@@ -23,12 +23,15 @@ struct PlaneLines {
         bits(static_cast<size_t>(rows * rowWords)),
         inRow(static_cast<size_t>(rows), 0) {}
   bool Has(int64_t x, int64_t y) const {
-    return inRow[static_cast<size_t>(y)] &&
-           ((bits[static_cast<size_t>(y * words + (x >> 6))] >> (x & 63)) & 1);
+    return inRow[static_cast<size_t>(y)] && ((bits[At(x, y)] >> (x & 63)) & 1);
   }
   void Set(int64_t x, int64_t y) {
     inRow[static_cast<size_t>(y)] = 1;
-    bits[static_cast<size_t>(y * words + (x >> 6))] |= uint64_t{1} << (x & 63);
+    bits[At(x, y)] |= uint64_t{1} << (x & 63);
+  }
+  // In size_t, which a 32-bit build multiplies in one instruction: the words are in memory.
+  size_t At(int64_t x, int64_t y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(words) + static_cast<size_t>(x >> 6);
   }
 
   int64_t words;
@@ -73,7 +76,9 @@ class LinePlane {
   };
 
   bool InkAt(int64_t x, int64_t y) const {
-    return (m_ink[static_cast<size_t>(y * words + (x >> 6))] >> (x & 63)) & 1;
+    const size_t at =
+        static_cast<size_t>(y) * static_cast<size_t>(words) + static_cast<size_t>(x >> 6);
+    return (m_ink[at] >> (x & 63)) & 1;
   }
   bool LineAt(int64_t x, int64_t y) const {
     return m_ownLines->Has(x, y) || m_twinLines->Has(y, x);
