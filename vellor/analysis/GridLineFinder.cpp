@@ -205,7 +205,7 @@ std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
   if (!map.IsAllocated() || map.Width() <= 0 || map.Height() <= 0) return {};
   const uint64_t pixels = static_cast<uint64_t>(map.Width()) * static_cast<uint64_t>(map.Height());
   try {
-    // Two planes of two bits a pixel and the bit of each pixel found.
+    // The ink in both orders, room for the lines in both and a copy of the rows to search.
     if (pixels * 5 / 8 > CColorMap::SizeLimit()) throw std::bad_alloc();
     return FindInPlanes(map, mask, directions, rules);
   } catch (const std::bad_alloc&) {

@@ -96,7 +96,7 @@ std::vector<LineBand> SearchLineBands(const LinePlane& plane, const ShearedRows&
   const std::vector<int64_t> copied = RowsToCopy(plane, InkOfRows(plane, rows, s), rules);
   if (copied.empty()) return {};  // no row holds a chain, so there is no line
   const int64_t first = rows.FirstRow();
-  LinePlane copy(plane.width, static_cast<int64_t>(copied.size()));
+  LinePlane copy = LinePlane::InkOnly(plane.width, static_cast<int64_t>(copied.size()));
   for (size_t r = 0; r < copied.size(); ++r) {
     const int64_t v = copied[r] + first;
     uint64_t* out = copy.InkRow(static_cast<int64_t>(r));

@@ -69,6 +69,15 @@ LinePlane::LinePlane(int64_t w, int64_t h)
       m_ownLines(&m_lines->first),
       m_twinLines(&m_lines->twin) {}
 
+LinePlane LinePlane::InkOnly(int64_t w, int64_t h) {
+  LinePlane plane;
+  plane.width = w;
+  plane.height = h;
+  plane.words = WordsFor(w);
+  plane.m_ink = PlaneWords(static_cast<size_t>(plane.words * h));
+  return plane;
+}
+
 LinePlane LinePlane::EmptyTwin() const {
   LinePlane twin;
   twin.width = height;

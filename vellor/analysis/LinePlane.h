@@ -46,6 +46,8 @@ class LinePlane {
   LinePlane(int64_t w, int64_t h);
   // A plane of the transposed size without ink that shares this plane's lines.
   LinePlane EmptyTwin() const;
+  // A plane for ink alone, to search for bands in: it has no lines and takes none.
+  static LinePlane InkOnly(int64_t w, int64_t h);
 
   const uint64_t* InkRow(int64_t y) const { return m_ink.Data() + y * words; }
   uint64_t* InkRow(int64_t y) { return m_ink.Data() + y * words; }
@@ -60,7 +62,7 @@ class LinePlane {
   }
   // A pixel the twin has marked already is left: each line is kept once, where it was found.
   void SetLine(int64_t x, int64_t y) {
-    if (!LineAt(x, y)) m_ownLines->Set(x, y);
+    if (m_ownLines && !LineAt(x, y)) m_ownLines->Set(x, y);
   }
   // The words of the ink, for a caller done with it; the plane has no ink then.
   PlaneWords TakeInk() { return std::move(m_ink); }
@@ -81,7 +83,7 @@ class LinePlane {
     return (m_ink[at] >> (x & 63)) & 1;
   }
   bool LineAt(int64_t x, int64_t y) const {
-    return m_ownLines->Has(x, y) || m_twinLines->Has(y, x);
+    return m_ownLines && (m_ownLines->Has(x, y) || m_twinLines->Has(y, x));
   }
 
   PlaneWords m_ink;

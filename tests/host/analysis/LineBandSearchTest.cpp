@@ -144,6 +144,12 @@ TEST(LineBandSearchTest, APlaneAndItsTwinSeeEachOthersLines) {
   const LinePlane other = PlaneOf(100, 70, [](int64_t x, int64_t) { return x == 5; });
   EXPECT_FALSE(other.Has(5, 7, kPlaneLine));
   EXPECT_TRUE(other.IsFreeInk(5, 7));
+  // Nor does a plane for ink alone, which takes none.
+  LinePlane inkOnly = LinePlane::InkOnly(100, 70);
+  inkOnly.InkRow(7)[0] = uint64_t{1} << 5;
+  inkOnly.SetLine(5, 7);
+  EXPECT_FALSE(inkOnly.Has(5, 7, kPlaneLine));
+  EXPECT_TRUE(inkOnly.IsFreeInk(5, 7));
 }
 
 }  // namespace
