@@ -1,6 +1,7 @@
 #include "vellor/analysis/LinePlane.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -92,21 +93,24 @@ LinePlane LinePlane::EmptyTwin() const {
 
 void TransposeRows(const LinePlane& plane, LinePlane& twin, int64_t y0, int64_t y1) {
   alignas(16) uint64_t block[64];
+  // Native-width strides: a 32-bit build would multiply 64-bit indices for every word.
+  const ptrdiff_t from = static_cast<ptrdiff_t>(plane.words);
+  const ptrdiff_t to = static_cast<ptrdiff_t>(twin.words);
   // Eight words across at a time: the strip's rows are read and the twin's rows written a
   // cache line at a time.
   for (int64_t w0 = 0; w0 < plane.words; w0 += 8) {
     for (int64_t w = w0; w < std::min(w0 + 8, plane.words); ++w) {
-      const int64_t columns = std::min<int64_t>(64, plane.width - 64 * w);
+      const int columns = static_cast<int>(std::min<int64_t>(64, plane.width - 64 * w));
       for (int64_t b = y0; b < y1; b += 64) {
-        const int64_t rows = std::min<int64_t>(64, y1 - b);
+        const int rows = static_cast<int>(std::min<int64_t>(64, y1 - b));
+        const uint64_t* in = plane.InkRow(b) + w;
         uint64_t any = 0;
-        for (int64_t i = 0; i < 64; ++i) {
-          block[i] = i < rows ? plane.InkRow(b + i)[w] : 0;
-          any |= block[i];
-        }
+        for (int i = 0; i < rows; ++i, in += from) any |= block[i] = *in;
         if (!any) continue;  // paper: the twin's words are zero already
+        for (int i = rows; i < 64; ++i) block[i] = 0;
         Transpose64(block);
-        for (int64_t j = 0; j < columns; ++j) twin.InkRow(64 * w + j)[b / 64] = block[j];
+        uint64_t* out = twin.InkRow(64 * w) + b / 64;
+        for (int j = 0; j < columns; ++j, out += to) *out = block[j];
       }
     }
   }
