@@ -98,17 +98,18 @@ void FillRow(const BYTE* cells, const BYTE* erased, LONG covered, LONG width, BY
     const __m128i paper16 = _mm_set1_epi8(static_cast<char>(background));
     const __m128i zero = _mm_setzero_si128();
     for (; x + 64 <= width; x += 64) {
-      uint64_t word = 0;
+      // Paper or erased, in two halves of 32 bits: a 32-bit build then shifts no 64-bit words.
+      uint32_t off[2] = {0, 0};
       for (int k = 0; k < 4; ++k) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + x + 16 * k));
-        uint32_t off = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, paper16)));
+        uint32_t sixteen = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, paper16)));
         if (erased) {
           const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(erased + x + 16 * k));
-          off |= ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(e, zero)));
+          sixteen |= 0xFFFFu ^ static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(e, zero)));
         }
-        word |= static_cast<uint64_t>(~off & 0xFFFFu) << (16 * k);
+        off[k / 2] |= sixteen << (16 * (k % 2));
       }
-      out[x >> 6] = word;
+      out[x >> 6] = ~(static_cast<uint64_t>(off[1]) << 32 | off[0]);
     }
   }
 #endif

@@ -52,12 +52,12 @@ class LinePlane {
   const uint64_t* InkRow(int64_t y) const { return m_ink.Data() + y * words; }
   uint64_t* InkRow(int64_t y) { return m_ink.Data() + y * words; }
   bool Has(int64_t x, int64_t y, uint8_t bit) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    if (!Inside(x, y)) return false;
     return ((bit & kPlaneInk) && InkAt(x, y)) || ((bit & kPlaneLine) && LineAt(x, y));
   }
   // Ink that is no part of any line: a curve, a marker, text or a tick.
   bool IsFreeInk(int64_t x, int64_t y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    if (!Inside(x, y)) return false;
     return InkAt(x, y) && !LineAt(x, y);
   }
   // A pixel the twin has marked already is left: each line is kept once, where it was found.
@@ -77,6 +77,11 @@ class LinePlane {
     PlaneLines twin;
   };
 
+  // A negative coordinate is as large as unsigned: one comparison a side.
+  bool Inside(int64_t x, int64_t y) const {
+    return static_cast<uint64_t>(x) < static_cast<uint64_t>(width) &&
+           static_cast<uint64_t>(y) < static_cast<uint64_t>(height);
+  }
   bool InkAt(int64_t x, int64_t y) const {
     const size_t at =
         static_cast<size_t>(y) * static_cast<size_t>(words) + static_cast<size_t>(x >> 6);

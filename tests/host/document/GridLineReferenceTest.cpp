@@ -97,11 +97,11 @@ void ExpectSamePixels(const std::vector<POINT>& found, const std::vector<POINT>&
   }
 }
 
-// Erased pixels scattered over a mask narrower than the map, so that lines have gaps.
+// Erased pixels scattered over a mask as wide as the map or narrower, so that lines have gaps.
 void EraseScattered(CMaskMap& mask, LONG width, LONG height) {
-  mask.Allocate(static_cast<uint32_t>(height), static_cast<uint32_t>(width - 37), TRUE);
+  mask.Allocate(static_cast<uint32_t>(height), static_cast<uint32_t>(width), TRUE);
   for (LONG y = 0; y < height; y += 3)
-    for (LONG x = (y * 7) % 50; x < width - 37; x += 53) mask.ElementAt(x, y) = 1;
+    for (LONG x = (y * 7) % 50; x < width; x += 53) mask.ElementAt(x, y) = 1;
 }
 
 // Each fixture picture with its calibrated axes' directions.
@@ -136,12 +136,14 @@ TEST_F(GridLineReferenceTest, FindsWhatThePlainSearchFindsOnThePlots) {
     const CColorMap& map = *doc.m_colorMap;
     CMaskMap clear;
     clear.Allocate(static_cast<uint32_t>(map.Height()), static_cast<uint32_t>(map.Width()), TRUE);
-    CMaskMap scattered;
+    CMaskMap scattered, narrow;
     EraseScattered(scattered, map.Width(), map.Height());
+    EraseScattered(narrow, map.Width() - 37, map.Height());
     for (const std::vector<LineDirection>& directions : {std::vector<LineDirection>{}, axes}) {
-      for (const CMaskMap* mask : {&clear, &scattered}) {
+      for (const CMaskMap* mask : {&clear, &scattered, &narrow}) {
         const std::string name = picture + (directions.empty() ? "" : " with its axes") +
-                                 (mask == &scattered ? " partly erased" : "");
+                                 (mask == &clear ? "" : " partly erased") +
+                                 (mask == &narrow ? " by a narrow mask" : "");
         ExpectSamePixels(FindGridLines(map, *mask, directions),
                          PlainGridLines(map, *mask, directions), name);
       }
@@ -176,11 +178,12 @@ TEST_F(GridLineReferenceTest, FindsWhatThePlainSearchFindsOnDrawnMaps) {
     ExpectSamePixels(FindGridLines(*map, clear, {}), PlainGridLines(*map, clear, {}), name);
     ExpectSamePixels(FindGridLines(*map, clear, axes), PlainGridLines(*map, clear, axes),
                      name + " with axes");
-    if (width > 40) {
+    for (const LONG maskWidth : {width, width - 37}) {
+      if (maskWidth <= 0) continue;
       CMaskMap scattered;
-      EraseScattered(scattered, width, height);
+      EraseScattered(scattered, maskWidth, height);
       ExpectSamePixels(FindGridLines(*map, scattered, axes), PlainGridLines(*map, scattered, axes),
-                       name + " partly erased");
+                       name + " partly erased, mask " + std::to_string(maskWidth) + " wide");
     }
   }
 }
