@@ -75,7 +75,7 @@ int main() {
   mask.Allocate(static_cast<uint32_t>(kSide), static_cast<uint32_t>(kSide), TRUE);
   size_t found = 0;
   const double erase = BestSeconds(3, [&] { found = FindGridLines(*map, mask, {}).size(); });
-  const double rotated = BestSeconds(1, [&] {
+  const double rotated = BestSeconds(3, [&] {
     found = FindGridLines(*map, mask, {LineDirection{1000, 26}, LineDirection{-26, -1000}}).size();
   });
   std::printf(

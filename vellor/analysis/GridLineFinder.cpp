@@ -11,6 +11,7 @@
 #endif
 
 #include "vellor/analysis/BandErase.h"
+#include "vellor/analysis/LineBandSearch.h"
 #include "vellor/analysis/LineBands.h"
 #include "vellor/analysis/LinePlane.h"
 
@@ -47,7 +48,7 @@ std::vector<Family> FindFamilies(const LinePlane& plane, const std::vector<doubl
   std::vector<Family> families;
   for (double slope : slopes) {
     Family family{ShearedRows(plane, slope), {}};
-    family.bands = FindLineBands(plane, family.rows, rules);
+    family.bands = SearchLineBands(plane, family.rows, rules);
     families.push_back(std::move(family));
   }
   return families;
@@ -58,13 +59,19 @@ void MarkFamilies(LinePlane& plane, LinePlane& twin, const std::vector<Family>& 
     for (const LineBand& band : family.bands) MarkLineBand(plane, twin, family.rows, band);
 }
 
-PlanePixels EraseFamilies(const LinePlane& plane, const std::vector<Family>& families,
-                          const GridLineRules& rules) {
-  PlanePixels erased;
-  for (const Family& family : families)
-    for (const LineBand& band : family.bands)
-      EraseLineBand(plane, family.rows, band, rules, erased);
-  return erased;
+// Calls erased(x, y) for the pixels to erase of the families' lines, in the plane's order; some
+// come twice.
+template <class Erased>
+void EraseFamilies(const LinePlane& plane, const std::vector<Family>& families,
+                   const GridLineRules& rules, Erased&& erased) {
+  PlanePixels band;
+  for (const Family& family : families) {
+    for (const LineBand& line : family.bands) {
+      band.clear();
+      EraseLineBand(plane, family.rows, line, rules, band);
+      for (const auto& p : band) erased(p.first, p.second);
+    }
+  }
 }
 
 // Bit i set when byte i of x is not 0.
@@ -91,17 +98,18 @@ void FillRow(const BYTE* cells, const BYTE* erased, LONG covered, LONG width, BY
     const __m128i paper16 = _mm_set1_epi8(static_cast<char>(background));
     const __m128i zero = _mm_setzero_si128();
     for (; x + 64 <= width; x += 64) {
-      uint64_t word = 0;
+      // Paper or erased, in two halves of 32 bits: a 32-bit build then shifts no 64-bit words.
+      uint32_t off[2] = {0, 0};
       for (int k = 0; k < 4; ++k) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + x + 16 * k));
-        uint32_t off = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, paper16)));
+        uint32_t sixteen = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, paper16)));
         if (erased) {
           const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(erased + x + 16 * k));
-          off |= ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(e, zero)));
+          sixteen |= 0xFFFFu ^ static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(e, zero)));
         }
-        word |= static_cast<uint64_t>(~off & 0xFFFFu) << (16 * k);
+        off[k / 2] |= sixteen << (16 * (k % 2));
       }
-      out[x >> 6] = word;
+      out[x >> 6] = ~(static_cast<uint64_t>(off[1]) << 32 | off[0]);
     }
   }
 #endif
@@ -120,36 +128,73 @@ void FillRow(const BYTE* cells, const BYTE* erased, LONG covered, LONG width, BY
       if (erased[e]) out[e >> 6] &= ~(uint64_t{1} << (e & 63));
 }
 
-std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
-                                const std::vector<LineDirection>& directions,
-                                const GridLineRules& rules) {
-  LinePlane rows(map.Width(), map.Height());
+// The picture's ink, a row of the plane a row of the map, and transposed into its twin.
+struct InkPlanes {
+  LinePlane rows;
+  LinePlane columns;
+};
+
+InkPlanes InkPlanesOf(const CColorMap& map, const CMaskMap& mask) {
+  InkPlanes planes{LinePlane(map.Width(), map.Height()), {}};
+  planes.columns = planes.rows.EmptyTwin();
   const LONG covered = std::min<LONG>(map.Width(), static_cast<LONG>(mask.m_colCount));
-  for (LONG y = 0; y < map.Height(); ++y)
-    FillRow(map.Row(y), mask.RowOrNull(y), covered, map.Width(), map.m_background, rows.InkRow(y));
-  // Columns are searched as the rows of the transposed plane.
-  LinePlane columns = Transposed(rows);
-  const std::vector<Family> across = FindFamilies(rows, Slopes(directions, false), rules);
-  const std::vector<Family> down = FindFamilies(columns, Slopes(directions, true), rules);
-  // Each side must know the other's lines before it tells curves from lines.
-  MarkFamilies(rows, columns, across);
-  MarkFamilies(columns, rows, down);
-  // A bit a pixel in the picture's order, so that the pixels come out sorted and once each.
-  std::vector<uint64_t> marks(rows.ink.size(), 0);
-  auto mark = [&](int64_t x, int64_t y) {
-    marks[static_cast<size_t>(y * rows.words + (x >> 6))] |= uint64_t{1} << (x & 63);
-  };
-  for (const auto& p : EraseFamilies(rows, across, rules)) mark(p.first, p.second);
-  for (const auto& p : EraseFamilies(columns, down, rules)) mark(p.second, p.first);
+  for (LONG y0 = 0; y0 < map.Height(); y0 += kTransposedStrip) {
+    const LONG y1 = static_cast<LONG>(std::min<int64_t>(map.Height(), y0 + kTransposedStrip));
+    for (LONG y = y0; y < y1; ++y)
+      FillRow(map.Row(y), covered > 0 ? mask.ErasedRowOrNull(y, 0, covered - 1) : nullptr, covered,
+              map.Width(), map.m_background, planes.rows.InkRow(y));
+    TransposeRows(planes.rows, planes.columns, y0, y1);
+  }
+  return planes;
+}
+
+// The marked pixels, row by row from the top; at most `most` of them.
+std::vector<POINT> MarkedPixels(const PlaneWords& marks, int64_t width, int64_t height,
+                                size_t most) {
+  const int64_t words = (width + 63) / 64;
   std::vector<POINT> found;
-  for (int64_t y = 0; y < rows.height; ++y) {
-    for (int64_t w = 0; w < rows.words; ++w) {
-      for (uint64_t word = marks[static_cast<size_t>(y * rows.words + w)]; word; word &= word - 1)
+  found.reserve(most);
+  for (int64_t y = 0; y < height; ++y) {
+    for (int64_t w = 0; w < words; ++w) {
+      for (uint64_t word = marks[static_cast<size_t>(y * words + w)]; word; word &= word - 1)
         found.push_back(
             POINT{static_cast<LONG>(64 * w + __builtin_ctzll(word)), static_cast<LONG>(y)});
     }
   }
   return found;
+}
+
+std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
+                                const std::vector<LineDirection>& directions,
+                                const GridLineRules& rules) {
+  // Columns are searched as the rows of the transposed plane.
+  InkPlanes planes = InkPlanesOf(map, mask);
+  LinePlane& rows = planes.rows;
+  LinePlane& columns = planes.columns;
+  const std::vector<Family> across = FindFamilies(rows, Slopes(directions, false), rules);
+  const std::vector<Family> down = FindFamilies(columns, Slopes(directions, true), rules);
+  // Each side must know the other's lines before it tells curves from lines.
+  MarkFamilies(rows, columns, across);
+  MarkFamilies(columns, rows, down);
+  // A bit a pixel in the picture's order, so that the pixels come out sorted and once each:
+  // the rows' ink words hold them once the rows are done with.
+  std::vector<POINT> acrossErased;
+  EraseFamilies(rows, across, rules, [&](int64_t x, int64_t y) {
+    acrossErased.push_back(POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
+  });
+  const int64_t words = rows.words;
+  PlaneWords marks = rows.TakeInk();
+  marks.Clear();
+  auto mark = [&](int64_t x, int64_t y) {
+    marks[static_cast<size_t>(y * words + (x >> 6))] |= uint64_t{1} << (x & 63);
+  };
+  for (const POINT& p : acrossErased) mark(p.x, p.y);
+  size_t marked = acrossErased.size();
+  EraseFamilies(columns, down, rules, [&](int64_t y, int64_t x) {
+    mark(x, y);
+    ++marked;
+  });
+  return MarkedPixels(marks, map.Width(), map.Height(), marked);
 }
 
 }  // namespace
@@ -161,7 +206,7 @@ std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
   if (!map.IsAllocated() || map.Width() <= 0 || map.Height() <= 0) return {};
   const uint64_t pixels = static_cast<uint64_t>(map.Width()) * static_cast<uint64_t>(map.Height());
   try {
-    // Two planes of two bits a pixel and the bit of each pixel found.
+    // The ink in both orders, room for the lines in both and a copy of the rows to search.
     if (pixels * 5 / 8 > CColorMap::SizeLimit()) throw std::bad_alloc();
     return FindInPlanes(map, mask, directions, rules);
   } catch (const std::bad_alloc&) {

@@ -17,9 +17,9 @@ struct LineDirection {
 };
 
 // The ink pixels (colour index not the background, not erased) of the lines found, row by
-// row from the top. The search takes five bits per pixel besides the map; when they are not to
-// be had (beyond the map's own size limit, or memory runs out) it finds nothing and sets
-// *outOfMemory.
+// row from the top. The search needs up to five bits per pixel besides the map (on a plot it
+// touches little more than two of them); when they are not to be had (beyond the map's own size
+// limit, or memory runs out) it finds nothing and sets *outOfMemory.
 std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
                                  const std::vector<LineDirection>& directions,
                                  BOOL* outOfMemory = nullptr,

@@ -1,10 +1,51 @@
 #include "vellor/analysis/LinePlane.h"
 
 #include <algorithm>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-// Bit j of a[i] swaps with bit i of a[j].
+int64_t WordsFor(int64_t pixels) { return (pixels + 63) / 64; }
+
+// Bit j of a[i] swaps with bit i of a[j]: rows k and k + j swap their bits j apart, for j from
+// 32 down to 1.
+#if defined(__SSE2__)
+// Two rows an instruction where the processor has it (a 32-bit build shifts 64 bits in two
+// halves otherwise).
+void Transpose64(uint64_t a[64]) {
+  __m128i* pairs = reinterpret_cast<__m128i*>(a);
+  uint64_t m = 0x00000000FFFFFFFFull;
+  int j = 32;
+  for (; j != 1; j >>= 1, m ^= (m << j)) {
+    const __m128i mask = _mm_set1_epi64x(static_cast<long long>(m));
+    const __m128i by = _mm_cvtsi32_si128(j);
+    for (int k = 0; k < 64; k = ((k | j) + 2) & ~j) {
+      const __m128i low = _mm_load_si128(pairs + k / 2);
+      const __m128i high = _mm_load_si128(pairs + (k | j) / 2);
+      const __m128i t = _mm_and_si128(_mm_xor_si128(_mm_srl_epi64(low, by), high), mask);
+      _mm_store_si128(pairs + k / 2, _mm_xor_si128(low, _mm_sll_epi64(t, by)));
+      _mm_store_si128(pairs + (k | j) / 2, _mm_xor_si128(high, t));
+    }
+  }
+  // Rows k and k + 1 share a register: regroup them as (k, k + 2) and (k + 1, k + 3).
+  const __m128i mask = _mm_set1_epi64x(static_cast<long long>(m));
+  for (int k = 0; k < 64; k += 4) {
+    const __m128i x = _mm_load_si128(pairs + k / 2);
+    const __m128i y = _mm_load_si128(pairs + k / 2 + 1);
+    __m128i low = _mm_unpacklo_epi64(x, y);
+    __m128i high = _mm_unpackhi_epi64(x, y);
+    const __m128i t = _mm_and_si128(_mm_xor_si128(_mm_srli_epi64(low, 1), high), mask);
+    low = _mm_xor_si128(low, _mm_slli_epi64(t, 1));
+    high = _mm_xor_si128(high, t);
+    _mm_store_si128(pairs + k / 2, _mm_unpacklo_epi64(low, high));
+    _mm_store_si128(pairs + k / 2 + 1, _mm_unpackhi_epi64(low, high));
+  }
+}
+#else
 void Transpose64(uint64_t a[64]) {
   uint64_t m = 0x00000000FFFFFFFFull;
   for (int j = 32; j != 0; j >>= 1, m ^= (m << j)) {
@@ -15,25 +56,69 @@ void Transpose64(uint64_t a[64]) {
     }
   }
 }
+#endif
 
 }  // namespace
 
-LinePlane Transposed(const LinePlane& plane) {
-  LinePlane to(plane.height, plane.width);
-  uint64_t block[64];
-  for (int64_t y0 = 0; y0 < plane.height; y0 += 64) {
-    const int64_t rows = std::min<int64_t>(64, plane.height - y0);
-    for (int64_t w = 0; w < plane.words; ++w) {
-      uint64_t any = 0;
-      for (int64_t i = 0; i < 64; ++i) {
-        block[i] = i < rows ? plane.InkRow(y0 + i)[w] : 0;
-        any |= block[i];
+LinePlane::LinePlane(int64_t w, int64_t h)
+    : width(w),
+      height(h),
+      words(WordsFor(w)),
+      m_ink(static_cast<size_t>(WordsFor(w) * h)),
+      m_lines(std::make_shared<SharedLines>(
+          SharedLines{PlaneLines(h, WordsFor(w)), PlaneLines(w, WordsFor(h))})),
+      m_ownLines(&m_lines->first),
+      m_twinLines(&m_lines->twin) {}
+
+LinePlane LinePlane::InkOnly(int64_t w, int64_t h) {
+  LinePlane plane;
+  plane.width = w;
+  plane.height = h;
+  plane.words = WordsFor(w);
+  plane.m_ink = PlaneWords(static_cast<size_t>(plane.words * h));
+  return plane;
+}
+
+LinePlane LinePlane::EmptyTwin() const {
+  LinePlane twin;
+  twin.width = height;
+  twin.height = width;
+  twin.words = WordsFor(height);
+  twin.m_ink = PlaneWords(static_cast<size_t>(twin.words * twin.height));
+  twin.m_lines = m_lines;
+  twin.m_ownLines = m_twinLines;
+  twin.m_twinLines = m_ownLines;
+  return twin;
+}
+
+void TransposeRows(const LinePlane& plane, LinePlane& twin, int64_t y0, int64_t y1) {
+  alignas(16) uint64_t block[64];
+  // Native-width strides: a 32-bit build would multiply 64-bit indices for every word.
+  const ptrdiff_t from = static_cast<ptrdiff_t>(plane.words);
+  const ptrdiff_t to = static_cast<ptrdiff_t>(twin.words);
+  // Eight words across at a time: the strip's rows are read and the twin's rows written a
+  // cache line at a time.
+  for (int64_t w0 = 0; w0 < plane.words; w0 += 8) {
+    for (int64_t w = w0; w < std::min(w0 + 8, plane.words); ++w) {
+      const int columns = static_cast<int>(std::min<int64_t>(64, plane.width - 64 * w));
+      for (int64_t b = y0; b < y1; b += 64) {
+        const int rows = static_cast<int>(std::min<int64_t>(64, y1 - b));
+        const uint64_t* in = plane.InkRow(b) + w;
+        uint64_t any = 0;
+        for (int i = 0; i < rows; ++i, in += from) any |= block[i] = *in;
+        if (!any) continue;  // paper: the twin's words are zero already
+        for (int i = rows; i < 64; ++i) block[i] = 0;
+        Transpose64(block);
+        uint64_t* out = twin.InkRow(64 * w) + b / 64;
+        for (int j = 0; j < columns; ++j, out += to) *out = block[j];
       }
-      if (!any) continue;
-      Transpose64(block);
-      const int64_t columns = std::min<int64_t>(64, plane.width - 64 * w);
-      for (int64_t j = 0; j < columns; ++j) to.InkRow(64 * w + j)[y0 / 64] = block[j];
     }
   }
-  return to;
+}
+
+LinePlane Transposed(const LinePlane& plane) {
+  LinePlane twin = plane.EmptyTwin();
+  for (int64_t y0 = 0; y0 < plane.height; y0 += kTransposedStrip)
+    TransposeRows(plane, twin, y0, std::min(plane.height, y0 + kTransposedStrip));
+  return twin;
 }

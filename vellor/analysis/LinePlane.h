@@ -1,53 +1,110 @@
 #pragma once
 // One bit per pixel for the grid-line search, in the picture's or in transposed order: ink and,
 // apart, the ink of lines found. Bit x % 64 of a row's word x / 64 is pixel x.
+// A plane and its transposed twin share their lines: each line is kept in the order of the
+// plane that marks it, where it lies along a few rows, so that lines touch little memory.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "vellor/analysis/PlaneWords.h"
 
 enum : uint8_t {
   kPlaneInk = 1,   // ink, not erased before
   kPlaneLine = 2,  // on a line found in some direction
 };
 
-struct LinePlane {
-  int64_t width = 0;
-  int64_t height = 0;
-  int64_t words = 0;  // per row
-  std::vector<uint64_t> ink;
-  std::vector<uint64_t> line;
+// Line pixels in one plane's order; rows without any are never read.
+struct PlaneLines {
+  PlaneLines(int64_t rows, int64_t rowWords)
+      : words(rowWords),
+        bits(static_cast<size_t>(rows * rowWords)),
+        inRow(static_cast<size_t>(rows), 0) {}
+  bool Has(int64_t x, int64_t y) const {
+    return inRow[static_cast<size_t>(y)] && ((bits[At(x, y)] >> (x & 63)) & 1);
+  }
+  void Set(int64_t x, int64_t y) {
+    inRow[static_cast<size_t>(y)] = 1;
+    bits[At(x, y)] |= uint64_t{1} << (x & 63);
+  }
+  // In size_t, which a 32-bit build multiplies in one instruction: the words are in memory.
+  size_t At(int64_t x, int64_t y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(words) + static_cast<size_t>(x >> 6);
+  }
 
+  int64_t words;
+  PlaneWords bits;
+  std::vector<uint8_t> inRow;
+};
+
+class LinePlane {
+ public:
   LinePlane() = default;
-  LinePlane(int64_t w, int64_t h)
-      : width(w),
-        height(h),
-        words((w + 63) / 64),
-        ink(static_cast<size_t>(words * h), 0),
-        line(static_cast<size_t>(words * h), 0) {}
+  // Throws std::bad_alloc.
+  LinePlane(int64_t w, int64_t h);
+  // A plane of the transposed size without ink that shares this plane's lines.
+  LinePlane EmptyTwin() const;
+  // A plane for ink alone, to search for bands in: it has no lines and takes none.
+  static LinePlane InkOnly(int64_t w, int64_t h);
 
-  const uint64_t* InkRow(int64_t y) const { return &ink[static_cast<size_t>(y * words)]; }
-  uint64_t* InkRow(int64_t y) { return &ink[static_cast<size_t>(y * words)]; }
+  const uint64_t* InkRow(int64_t y) const { return m_ink.Data() + y * words; }
+  uint64_t* InkRow(int64_t y) { return m_ink.Data() + y * words; }
   bool Has(int64_t x, int64_t y, uint8_t bit) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return false;
-    const size_t at = Word(x, y);
-    const uint64_t word = (bit & kPlaneInk ? ink[at] : 0) | (bit & kPlaneLine ? line[at] : 0);
-    return (word >> (x & 63)) & 1;
+    if (!Inside(x, y)) return false;
+    return ((bit & kPlaneInk) && InkAt(x, y)) || ((bit & kPlaneLine) && LineAt(x, y));
   }
   // Ink that is no part of any line: a curve, a marker, text or a tick.
   bool IsFreeInk(int64_t x, int64_t y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return false;
-    const size_t at = Word(x, y);
-    return ((ink[at] & ~line[at]) >> (x & 63)) & 1;
+    if (!Inside(x, y)) return false;
+    return InkAt(x, y) && !LineAt(x, y);
   }
-  void SetLine(int64_t x, int64_t y) { line[Word(x, y)] |= uint64_t{1} << (x & 63); }
+  // A pixel the twin has marked already is left: each line is kept once, where it was found.
+  void SetLine(int64_t x, int64_t y) {
+    if (m_ownLines && !LineAt(x, y)) m_ownLines->Set(x, y);
+  }
+  // The words of the ink, for a caller done with it; the plane has no ink then.
+  PlaneWords TakeInk() { return std::move(m_ink); }
+
+  int64_t width = 0;
+  int64_t height = 0;
+  int64_t words = 0;  // per row
 
  private:
-  size_t Word(int64_t x, int64_t y) const { return static_cast<size_t>(y * words + (x >> 6)); }
+  struct SharedLines {
+    PlaneLines first;  // in the order of the plane made first
+    PlaneLines twin;
+  };
+
+  // A negative coordinate is as large as unsigned: one comparison a side.
+  bool Inside(int64_t x, int64_t y) const {
+    return static_cast<uint64_t>(x) < static_cast<uint64_t>(width) &&
+           static_cast<uint64_t>(y) < static_cast<uint64_t>(height);
+  }
+  bool InkAt(int64_t x, int64_t y) const {
+    const size_t at =
+        static_cast<size_t>(y) * static_cast<size_t>(words) + static_cast<size_t>(x >> 6);
+    return (m_ink[at] >> (x & 63)) & 1;
+  }
+  bool LineAt(int64_t x, int64_t y) const {
+    return m_ownLines && (m_ownLines->Has(x, y) || m_twinLines->Has(y, x));
+  }
+
+  PlaneWords m_ink;
+  std::shared_ptr<SharedLines> m_lines;
+  PlaneLines* m_ownLines = nullptr;  // in m_lines: this plane's order
+  PlaneLines* m_twinLines = nullptr;
 };
 
 // Pixels of a plane as (x, y) in its own order.
 using PlanePixels = std::vector<std::pair<int64_t, int64_t>>;
 
-// The plane's ink transposed, 64 by 64 pixels at a time; blocks of paper stay as they are.
+// Rows y0 .. y1 - 1 of the plane's ink transposed into its twin (made by EmptyTwin), y0 a
+// multiple of 64 and y1 - y0 at most kTransposedStrip: a strip is best transposed while it is
+// still in the cache.
+constexpr int64_t kTransposedStrip = 512;
+void TransposeRows(const LinePlane& plane, LinePlane& twin, int64_t y0, int64_t y1);
+
+// The plane's ink transposed into its empty twin.
 LinePlane Transposed(const LinePlane& plane);
