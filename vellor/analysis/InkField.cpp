@@ -35,6 +35,15 @@ double CInkField::At(int64_t x, int64_t y) const {
   return m_scaled[m_map.Cell(column, row)];
 }
 
+bool CInkField::IsClear(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
+  if (left < 0 || top < 0 || right >= Width() || bottom >= Height()) return false;
+  for (int64_t row = top; row <= bottom; ++row)
+    if (m_mask.ErasedRowOrNull(static_cast<LONG>(row), static_cast<LONG>(left),
+                               static_cast<LONG>(right)))
+      return false;
+  return true;
+}
+
 double CInkField::CoreLevelNear(LONG x, LONG y) const {
   double level = 0;
   for (int dy = -2; dy <= 2; ++dy)

@@ -77,6 +77,8 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
   const double otherGuard = 3 * width + 2 * kStep + 2;
   bool calm = false;
   const double selfGuard = 12 + 2 * width;
+  // Kept across the steps: a section's runs need no allocation of their own.
+  std::vector<InkRun> runs, aheadRuns;
   while (arc + sinceInk < longest) {
     const double stride = calm ? kLongStep : kStep;
     const double predicted = heading + turn * stride;
@@ -84,7 +86,7 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     const SubPixel p{at.x + dx * stride, at.y + dy * stride};
     if (!field.Inside(p.x, p.y)) break;
     const double reach = std::max(6.0, width + 4) + 0.25 * sinceInk;
-    const std::vector<InkRun> runs = CrossSection(field, p, dx, dy, reach);
+    CrossSection(field, p, dx, dy, reach, runs);
     const InkRun* best = nullptr;
     double bestMiss = 0;
     bool inkHere = false;
@@ -146,7 +148,8 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
         const bool bends = sinceFound == 0 && chord <= kBendBridge && bend * turn >= 0 &&
                            std::fabs(bend) <= kMaxBend;
         bool agrees = false;
-        for (const InkRun& run : CrossSection(field, ahead, dx, dy, 2 + width)) {
+        CrossSection(field, ahead, dx, dy, 2 + width, aheadRuns);
+        for (const InkRun& run : aheadRuns) {
           if (run.atEnd || std::fabs(run.offset) > 1 + width / 2) continue;
           const double way = std::atan2(ahead.y + dx * run.offset - centre.y,
                                         ahead.x - dy * run.offset - centre.x);

@@ -6,24 +6,31 @@
 
 namespace {
 
-constexpr int kTileBits = 5;
+constexpr int kTileBits = 4;
 constexpr int64_t kTile = int64_t{1} << kTileBits;
 // Centres may lie a little outside the picture: one tile of margin on each side.
 constexpr int64_t kMargin = kTile;
+
+// std::lround without the library call: halves away from zero.
+int64_t Round(double v) {
+  return v >= 0 ? static_cast<int64_t>(v + 0.5) : -static_cast<int64_t>(0.5 - v);
+}
 
 }  // namespace
 
 CWalkedPixels::CWalkedPixels(LONG width, LONG height)
     : m_tilesX((std::max<int64_t>(width, 0) + 2 * kMargin + kTile - 1) >> kTileBits),
       m_tilesY((std::max<int64_t>(height, 0) + 2 * kMargin + kTile - 1) >> kTileBits),
-      m_tiles(static_cast<size_t>(m_tilesX * m_tilesY)) {}
+      m_tileRows(static_cast<size_t>(m_tilesY)) {}
 
 const double* CWalkedPixels::Find(int64_t x, int64_t y) const {
   x += kMargin;
   y += kMargin;
   if (x < 0 || y < 0 || (x >> kTileBits) >= m_tilesX || (y >> kTileBits) >= m_tilesY)
     return nullptr;
-  const auto& tile = m_tiles[static_cast<size_t>((y >> kTileBits) * m_tilesX + (x >> kTileBits))];
+  const auto& tiles = m_tileRows[static_cast<size_t>(y >> kTileBits)];
+  if (!tiles) return nullptr;
+  const auto& tile = tiles[static_cast<size_t>(x >> kTileBits)];
   if (!tile) return nullptr;
   return &tile[static_cast<size_t>(((y & (kTile - 1)) << kTileBits) | (x & (kTile - 1)))];
 }
@@ -33,7 +40,12 @@ double* CWalkedPixels::Cell(int64_t x, int64_t y, bool allocate) {
   y += kMargin;
   if (x < 0 || y < 0 || (x >> kTileBits) >= m_tilesX || (y >> kTileBits) >= m_tilesY)
     return nullptr;
-  auto& tile = m_tiles[static_cast<size_t>((y >> kTileBits) * m_tilesX + (x >> kTileBits))];
+  auto& tiles = m_tileRows[static_cast<size_t>(y >> kTileBits)];
+  if (!tiles) {
+    if (!allocate) return nullptr;
+    tiles = std::make_unique<Tile[]>(static_cast<size_t>(m_tilesX));
+  }
+  auto& tile = tiles[static_cast<size_t>(x >> kTileBits)];
   if (!tile) {
     if (!allocate) return nullptr;
     tile = std::make_unique<double[]>(static_cast<size_t>(kTile * kTile));
@@ -46,10 +58,15 @@ double* CWalkedPixels::Cell(int64_t x, int64_t y, bool allocate) {
 void CWalkedPixels::Mark(SubPixel from, SubPixel to, int walk, double arc) {
   const double length = std::hypot(to.x - from.x, to.y - from.y);
   const int samples = static_cast<int>(std::ceil(length / 0.5));
+  int64_t lastX = 0, lastY = 0;
   for (int i = 0; i <= samples; ++i) {
     const double t = samples ? static_cast<double>(i) / samples : 1;
-    double* cell = Cell(std::lround(from.x + (to.x - from.x) * t),
-                        std::lround(from.y + (to.y - from.y) * t), true);
+    const int64_t x = Round(from.x + (to.x - from.x) * t), y = Round(from.y + (to.y - from.y) * t);
+    // Samples half a pixel apart often fall on the pixel before, which holds its mark already.
+    if (i > 0 && x == lastX && y == lastY) continue;
+    lastX = x;
+    lastY = y;
+    double* cell = Cell(x, y, true);
     // The first walk to reach a pixel keeps it.
     if (cell && std::isnan(*cell)) {
       const double at = arc - length * (1 - t);
@@ -60,7 +77,7 @@ void CWalkedPixels::Mark(SubPixel from, SubPixel to, int walk, double arc) {
 
 bool CWalkedPixels::Revisits(SubPixel p, int radius, int walk, double arc, double otherGuard,
                              double selfGuard) const {
-  const int64_t cx = std::lround(p.x), cy = std::lround(p.y);
+  const int64_t cx = Round(p.x), cy = Round(p.y);
   for (int64_t y = cy - radius; y <= cy + radius; ++y)
     for (int64_t x = cx - radius; x <= cx + radius; ++x) {
       const double* cell = Find(x, y);

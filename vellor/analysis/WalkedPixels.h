@@ -25,6 +25,9 @@ class CWalkedPixels {
   double* Cell(int64_t x, int64_t y, bool allocate);
   const double* Find(int64_t x, int64_t y) const;
 
+  using Tile = std::unique_ptr<double[]>;
   int64_t m_tilesX = 0, m_tilesY = 0;
-  std::vector<std::unique_ptr<double[]>> m_tiles;
+  // A row of tiles is allocated on first use too: a large picture's full index would cost a
+  // trace more to clear than its walk.
+  std::vector<std::unique_ptr<Tile[]>> m_tileRows;
 };
