@@ -25,6 +25,7 @@ void CInkField::SetLevel(double level) {
   if (!(level > 0)) level = 1;
   for (size_t i = 0; i < m_scaled.size(); ++i)
     m_scaled[i] = static_cast<float>(std::min(1.0, m_weights.weight[i] / level));
+  m_paperPair = m_scaled[m_map.m_background] == 0 ? m_map.m_background * 0x0101 : -1;
 }
 
 double CInkField::At(int64_t x, int64_t y) const {

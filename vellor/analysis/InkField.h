@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/common/Win32Base.h"
 #include "vellor/analysis/ColorMap.h"
@@ -64,6 +65,8 @@ class CInkField {
 
   // The weights over the level, at most 1: one look-up per pixel.
   std::array<float, 256> m_scaled{};
+  // Two paper cells side by side, as their bytes read together; -1 when paper weighs.
+  int32_t m_paperPair = -1;
 };
 
 inline double CInkField::BetweenClear(double x, double y) const {
@@ -71,6 +74,11 @@ inline double CInkField::BetweenClear(double x, double y) const {
   const auto x0 = static_cast<LONG>(x), y0 = static_cast<LONG>(y);
   const BYTE* top = m_map.Row(y0) + x0;
   const BYTE* bottom = m_map.Row(y0 + 1) + x0;
+  // Paper all round, most samples of a section: two loads tell, without the weights.
+  uint16_t topPair, bottomPair;
+  std::memcpy(&topPair, top, 2);
+  std::memcpy(&bottomPair, bottom, 2);
+  if (topPair == m_paperPair && bottomPair == m_paperPair) return 0;
   const double a = m_scaled[top[0]], b = m_scaled[top[1]];
   const double c = m_scaled[bottom[0]], d = m_scaled[bottom[1]];
   if (a + b + c + d == 0) return 0;

@@ -16,6 +16,11 @@ int64_t Round(double v) {
   return v >= 0 ? static_cast<int64_t>(v + 0.5) : -static_cast<int64_t>(0.5 - v);
 }
 
+// A pixel's place in its tile, from coordinates with the margin added.
+size_t CellIndex(int64_t x, int64_t y) {
+  return static_cast<size_t>(((y & (kTile - 1)) << kTileBits) | (x & (kTile - 1)));
+}
+
 }  // namespace
 
 CWalkedPixels::CWalkedPixels(LONG width, LONG height)
@@ -32,41 +37,45 @@ const double* CWalkedPixels::Find(int64_t x, int64_t y) const {
   if (!tiles) return nullptr;
   const auto& tile = tiles[static_cast<size_t>(x >> kTileBits)];
   if (!tile) return nullptr;
-  return &tile[static_cast<size_t>(((y & (kTile - 1)) << kTileBits) | (x & (kTile - 1)))];
+  return &tile[CellIndex(x, y)];
 }
 
-double* CWalkedPixels::Cell(int64_t x, int64_t y, bool allocate) {
-  x += kMargin;
-  y += kMargin;
-  if (x < 0 || y < 0 || (x >> kTileBits) >= m_tilesX || (y >> kTileBits) >= m_tilesY)
-    return nullptr;
-  auto& tiles = m_tileRows[static_cast<size_t>(y >> kTileBits)];
+double* CWalkedPixels::TileAt(int64_t column, int64_t row) {
+  if (column < 0 || row < 0 || column >= m_tilesX || row >= m_tilesY) return nullptr;
+  auto& tiles = m_tileRows[static_cast<size_t>(row)];
   if (!tiles) {
-    if (!allocate) return nullptr;
     tiles = std::make_unique<Tile[]>(static_cast<size_t>(m_tilesX));
   }
-  auto& tile = tiles[static_cast<size_t>(x >> kTileBits)];
+  auto& tile = tiles[static_cast<size_t>(column)];
   if (!tile) {
-    if (!allocate) return nullptr;
     tile = std::make_unique<double[]>(static_cast<size_t>(kTile * kTile));
     for (int64_t i = 0; i < kTile * kTile; ++i)
       tile[static_cast<size_t>(i)] = std::numeric_limits<double>::quiet_NaN();
   }
-  return &tile[static_cast<size_t>(((y & (kTile - 1)) << kTileBits) | (x & (kTile - 1)))];
+  return tile.get();
 }
 
 void CWalkedPixels::Mark(SubPixel from, SubPixel to, int walk, double arc) {
   const double length = std::hypot(to.x - from.x, to.y - from.y);
   const int samples = static_cast<int>(std::ceil(length / 0.5));
   int64_t lastX = 0, lastY = 0;
+  // The tile of the pixel before: most pixels of a segment share it.
+  int64_t tileX = -1, tileY = -1;
+  double* tile = nullptr;
   for (int i = 0; i <= samples; ++i) {
     const double t = samples ? static_cast<double>(i) / samples : 1;
-    const int64_t x = Round(from.x + (to.x - from.x) * t), y = Round(from.y + (to.y - from.y) * t);
+    const int64_t x = Round(from.x + (to.x - from.x) * t) + kMargin;
+    const int64_t y = Round(from.y + (to.y - from.y) * t) + kMargin;
     // Samples half a pixel apart often fall on the pixel before, which holds its mark already.
     if (i > 0 && x == lastX && y == lastY) continue;
     lastX = x;
     lastY = y;
-    double* cell = Cell(x, y, true);
+    if (x >> kTileBits != tileX || y >> kTileBits != tileY) {
+      tileX = x >> kTileBits;
+      tileY = y >> kTileBits;
+      tile = TileAt(tileX, tileY);
+    }
+    double* cell = tile ? &tile[CellIndex(x, y)] : nullptr;
     // The first walk to reach a pixel keeps it.
     if (cell && std::isnan(*cell)) {
       const double at = arc - length * (1 - t);

@@ -21,8 +21,10 @@ class CWalkedPixels {
                 double selfGuard) const;
 
  private:
-  // The arc at which a pixel was reached, negative (or -0) for the second walk; NaN for none.
-  double* Cell(int64_t x, int64_t y, bool allocate);
+  // The arcs at which the pixels of a tile were reached, negative (or -0) for the second walk;
+  // NaN for none; allocated on first use. Tiles are counted from the margin's corner; null
+  // outside.
+  double* TileAt(int64_t column, int64_t row);
   const double* Find(int64_t x, int64_t y) const;
 
   using Tile = std::unique_ptr<double[]>;
