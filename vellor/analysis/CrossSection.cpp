@@ -32,16 +32,23 @@ void CrossSection(const CInkField& field, SubPixel centre, double dx, double dy,
                                    static_cast<int64_t>(std::floor(centre.y - reachY)) - 1,
                                    static_cast<int64_t>(std::floor(centre.x + reachX)) + 2,
                                    static_cast<int64_t>(std::floor(centre.y + reachY)) + 2);
-  for (int i = 0; i < count; ++i) {
-    const double t = (i - half) * kSampleStep;
-    double sum = 0;
-    if (clear)
+  double* const out = profile.data();
+  if (clear) {
+    for (int i = 0; i < count; ++i) {
+      const double t = (i - half) * kSampleStep;
+      double sum = 0;
       for (int s = -1; s <= 1; ++s)
         sum += field.BetweenClear(centre.x + nx * t + dx * s, centre.y + ny * t + dy * s);
-    else
+      out[i] = sum / 3;
+    }
+  } else {
+    for (int i = 0; i < count; ++i) {
+      const double t = (i - half) * kSampleStep;
+      double sum = 0;
       for (int s = -1; s <= 1; ++s)
         sum += field.Between(centre.x + nx * t + dx * s, centre.y + ny * t + dy * s);
-    profile[static_cast<size_t>(i)] = sum / 3;
+      out[i] = sum / 3;
+    }
   }
 
   runs.clear();

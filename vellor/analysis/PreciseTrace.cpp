@@ -13,8 +13,11 @@ namespace {
 constexpr double kStep = 2;
 // Where the curve stood alone in the last section and turns slower than this (radians per
 // pixel), the walk tries a longer step; anything else in it is walked again in short steps.
-constexpr double kLongStep = 4;
+constexpr double kLongStep = 6;
 constexpr double kCalmTurn = 0.01;
+constexpr double kLongStepWidth = 0.3;
+constexpr double kLongStepMiss = 0.5;
+constexpr double kLongStepInk = 0.35;
 constexpr double kPi = 3.14159265358979323846;
 // A heading that changes more than this in one step has jumped onto other ink.
 constexpr double kMaxTurn = 0.8;
@@ -158,6 +161,15 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
         }
         disturbed = !agrees;
       }
+    }
+    // A long step lands only on the curve as it was: the same width where it was foreseen, and
+    // the ink going on beyond (else it may have reached the frame the curve ends in).
+    if (!disturbed && stride > kStep) {
+      disturbed = std::fabs(best->width - width) > kLongStepWidth * width ||
+                  std::fabs(best->offset) > kLongStepMiss;
+      for (const double beyond : {kStep, 2 * kStep})
+        disturbed = disturbed ||
+                    field.Between(centre.x + dx * beyond, centre.y + dy * beyond) < kLongStepInk;
     }
     if (disturbed && stride > kStep) {
       // Anything but the curve alone ahead: walk it again in short steps.

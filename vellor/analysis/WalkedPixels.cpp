@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstring>
 
 namespace {
 
@@ -48,9 +48,9 @@ double* CWalkedPixels::TileAt(int64_t column, int64_t row) {
   }
   auto& tile = tiles[static_cast<size_t>(column)];
   if (!tile) {
-    tile = std::make_unique<double[]>(static_cast<size_t>(kTile * kTile));
-    for (int64_t i = 0; i < kTile * kTile; ++i)
-      tile[static_cast<size_t>(i)] = std::numeric_limits<double>::quiet_NaN();
+    tile.reset(new double[static_cast<size_t>(kTile * kTile)]);
+    // All bits set is a NaN: one fill, as fast as memory takes it.
+    std::memset(tile.get(), 0xFF, sizeof(double) * kTile * kTile);
   }
   return tile.get();
 }
