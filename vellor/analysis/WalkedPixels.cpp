@@ -6,10 +6,15 @@
 
 namespace {
 
-constexpr int kTileBits = 4;
+// Tiles of 8 x 8 pixels (a thin curve fills a larger one sparsely), found through blocks of
+// 16 x 16 tiles: the block index of a large picture is small enough to clear per trace.
+constexpr int kTileBits = 3;
 constexpr int64_t kTile = int64_t{1} << kTileBits;
-// Centres may lie a little outside the picture: one tile of margin on each side.
-constexpr int64_t kMargin = kTile;
+constexpr int kBlockBits = 4;
+constexpr int64_t kBlockTiles = int64_t{1} << (2 * kBlockBits);
+constexpr int kBlockPixelBits = kTileBits + kBlockBits;
+// Centres may lie a little outside the picture: a margin on each side.
+constexpr int64_t kMargin = 32;
 
 // std::lround without the library call: halves away from zero.
 int64_t Round(double v) {
@@ -24,35 +29,46 @@ size_t CellIndex(int64_t x, int64_t y) {
 }  // namespace
 
 CWalkedPixels::CWalkedPixels(LONG width, LONG height)
-    : m_tilesX((std::max<int64_t>(width, 0) + 2 * kMargin + kTile - 1) >> kTileBits),
-      m_tilesY((std::max<int64_t>(height, 0) + 2 * kMargin + kTile - 1) >> kTileBits),
-      m_tileRows(static_cast<size_t>(m_tilesY)) {}
+    : m_extentX(std::max<int64_t>(width, 0) + 2 * kMargin),
+      m_extentY(std::max<int64_t>(height, 0) + 2 * kMargin),
+      m_blocksX((m_extentX + (int64_t{1} << kBlockPixelBits) - 1) >> kBlockPixelBits),
+      m_blocks(static_cast<size_t>(
+          m_blocksX * ((m_extentY + (int64_t{1} << kBlockPixelBits) - 1) >> kBlockPixelBits))) {}
+
+size_t CWalkedPixels::BlockIndex(int64_t column, int64_t row) const {
+  return static_cast<size_t>((row >> kBlockBits) * m_blocksX + (column >> kBlockBits));
+}
+
+size_t CWalkedPixels::TileIndex(int64_t column, int64_t row) {
+  constexpr int64_t kMask = (int64_t{1} << kBlockBits) - 1;
+  return static_cast<size_t>(((row & kMask) << kBlockBits) | (column & kMask));
+}
 
 const double* CWalkedPixels::Find(int64_t x, int64_t y) const {
   x += kMargin;
   y += kMargin;
-  if (x < 0 || y < 0 || (x >> kTileBits) >= m_tilesX || (y >> kTileBits) >= m_tilesY)
-    return nullptr;
-  const auto& tiles = m_tileRows[static_cast<size_t>(y >> kTileBits)];
-  if (!tiles) return nullptr;
-  const auto& tile = tiles[static_cast<size_t>(x >> kTileBits)];
+  if (x < 0 || y < 0 || x >= m_extentX || y >= m_extentY) return nullptr;
+  const int64_t column = x >> kTileBits, row = y >> kTileBits;
+  const auto& block = m_blocks[BlockIndex(column, row)];
+  if (!block) return nullptr;
+  const double* tile = block[TileIndex(column, row)];
   if (!tile) return nullptr;
   return &tile[CellIndex(x, y)];
 }
 
 double* CWalkedPixels::TileAt(int64_t column, int64_t row) {
-  if (column < 0 || row < 0 || column >= m_tilesX || row >= m_tilesY) return nullptr;
-  auto& tiles = m_tileRows[static_cast<size_t>(row)];
-  if (!tiles) {
-    tiles = std::make_unique<Tile[]>(static_cast<size_t>(m_tilesX));
-  }
-  auto& tile = tiles[static_cast<size_t>(column)];
+  if (column < 0 || row < 0 || column << kTileBits >= m_extentX || row << kTileBits >= m_extentY)
+    return nullptr;
+  auto& block = m_blocks[BlockIndex(column, row)];
+  if (!block) block = std::make_unique<double*[]>(static_cast<size_t>(kBlockTiles));
+  double*& tile = block[TileIndex(column, row)];
   if (!tile) {
-    tile.reset(new double[static_cast<size_t>(kTile * kTile)]);
+    m_tiles.emplace_back(new double[static_cast<size_t>(kTile * kTile)]);
+    tile = m_tiles.back().get();
     // All bits set is a NaN: one fill, as fast as memory takes it.
-    std::memset(tile.get(), 0xFF, sizeof(double) * kTile * kTile);
+    std::memset(tile, 0xFF, sizeof(double) * kTile * kTile);
   }
-  return tile.get();
+  return tile;
 }
 
 void CWalkedPixels::Mark(SubPixel from, SubPixel to, int walk, double arc) {

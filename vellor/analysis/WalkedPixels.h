@@ -27,9 +27,13 @@ class CWalkedPixels {
   double* TileAt(int64_t column, int64_t row);
   const double* Find(int64_t x, int64_t y) const;
 
-  using Tile = std::unique_ptr<double[]>;
-  int64_t m_tilesX = 0, m_tilesY = 0;
-  // A row of tiles is allocated on first use too: a large picture's full index would cost a
-  // trace more to clear than its walk.
-  std::vector<std::unique_ptr<Tile[]>> m_tileRows;
+  size_t BlockIndex(int64_t column, int64_t row) const;
+  static size_t TileIndex(int64_t column, int64_t row);
+
+  // The pixels a walk may mark, margins included.
+  int64_t m_extentX = 0, m_extentY = 0;
+  int64_t m_blocksX = 0;
+  // Each block's tiles, allocated on first use; the tiles themselves are owned by m_tiles.
+  std::vector<std::unique_ptr<double*[]>> m_blocks;
+  std::vector<std::unique_ptr<double[]>> m_tiles;
 };
