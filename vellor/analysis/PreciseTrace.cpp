@@ -15,7 +15,7 @@ constexpr double kStep = 2;
 // pixel), the walk tries a longer step; anything else in it is walked again in short steps.
 constexpr double kLongStep = 6;
 constexpr double kCalmTurn = 0.01;
-constexpr double kLongStepWidth = 0.3;
+constexpr double kLongStepWidth = 0.5;
 constexpr double kLongStepMiss = 0.5;
 constexpr double kLongStepInk = 0.35;
 constexpr double kPi = 3.14159265358979323846;
