@@ -15,6 +15,10 @@ constexpr double kStep = 2;
 // pixel), the walk tries a longer step; anything else in it is walked again in short steps.
 constexpr double kLongStep = 6;
 constexpr double kCalmTurn = 0.01;
+// Two long steps between recorded points, or every centre walked would be recorded.
+static_assert(2 * kLongStep <= kPreciseSpacing, "long steps too long for the spacing");
+// A long step's landing: as wide as the curve within this share, this near the prediction, and
+// with ink at least this strong one and two short steps beyond.
 constexpr double kLongStepWidth = 0.5;
 constexpr double kLongStepMiss = 0.5;
 constexpr double kLongStepInk = 0.35;
