@@ -208,7 +208,12 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
                         run.low > best->high + 2 * kClearance);
     // Dash ends and noise make runs thinner now and then, never wider: the width follows a
     // wider run at once and a thinner one slowly.
-    if (alone) width += (best->width > width ? 0.2 : 0.05) * (best->width - width);
+    // A long step moves it as far as the short steps it stands for.
+    if (alone) {
+      const double rate = best->width > width ? 0.2 : 0.05;
+      width +=
+          (stride > kStep ? 1 - std::pow(1 - rate, stride / kStep) : rate) * (best->width - width);
+    }
     calm =
         runs.size() == 1 && sinceInk == 0 && std::fabs(turn) < kCalmTurn && arc + step > kTurnBase;
     // Across a bridge only the landing counts as walked.
