@@ -10,6 +10,13 @@ constexpr double kSampleStep = 0.5;
 
 std::vector<InkRun> CrossSection(const CInkField& field, SubPixel centre, double dx, double dy,
                                  double halfLength) {
+  std::vector<InkRun> runs;
+  CrossSection(field, centre, dx, dy, halfLength, runs);
+  return runs;
+}
+
+void CrossSection(const CInkField& field, SubPixel centre, double dx, double dy, double halfLength,
+                  std::vector<InkRun>& runs) {
   const int half = static_cast<int>(std::ceil(halfLength / kSampleStep));
   const int count = 2 * half + 1;
   // The normal, to the left of the direction.
@@ -17,15 +24,34 @@ std::vector<InkRun> CrossSection(const CInkField& field, SubPixel centre, double
   // Kept between calls: the tracer makes one section per step.
   thread_local std::vector<double> profile;
   profile.resize(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const double t = (i - half) * kSampleStep;
-    double sum = 0;
-    for (int s = -1; s <= 1; ++s)
-      sum += field.Between(centre.x + nx * t + dx * s, centre.y + ny * t + dy * s);
-    profile[static_cast<size_t>(i)] = sum / 3;
+  // The cells every sample may touch; where none can be erased or lie outside, the samples
+  // need no test of their own (the tracer's every step away from the edges and the mask).
+  const double reachX = std::fabs(nx) * half * kSampleStep + std::fabs(dx);
+  const double reachY = std::fabs(ny) * half * kSampleStep + std::fabs(dy);
+  const bool clear = field.IsClear(static_cast<int64_t>(std::floor(centre.x - reachX)) - 1,
+                                   static_cast<int64_t>(std::floor(centre.y - reachY)) - 1,
+                                   static_cast<int64_t>(std::floor(centre.x + reachX)) + 2,
+                                   static_cast<int64_t>(std::floor(centre.y + reachY)) + 2);
+  double* const out = profile.data();
+  if (clear) {
+    for (int i = 0; i < count; ++i) {
+      const double t = (i - half) * kSampleStep;
+      double sum = 0;
+      for (int s = -1; s <= 1; ++s)
+        sum += field.BetweenClear(centre.x + nx * t + dx * s, centre.y + ny * t + dy * s);
+      out[i] = sum / 3;
+    }
+  } else {
+    for (int i = 0; i < count; ++i) {
+      const double t = (i - half) * kSampleStep;
+      double sum = 0;
+      for (int s = -1; s <= 1; ++s)
+        sum += field.Between(centre.x + nx * t + dx * s, centre.y + ny * t + dy * s);
+      out[i] = sum / 3;
+    }
   }
 
-  std::vector<InkRun> runs;
+  runs.clear();
   int i = 0;
   while (i < count) {
     if (profile[static_cast<size_t>(i)] < kRunThreshold) {
@@ -52,5 +78,4 @@ std::vector<InkRun> CrossSection(const CInkField& field, SubPixel centre, double
     runs.push_back(run);
     i = last + 1;
   }
-  return runs;
 }

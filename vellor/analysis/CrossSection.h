@@ -20,3 +20,6 @@ constexpr double kRunThreshold = 0.2;
 // less. The runs in order of offset.
 std::vector<InkRun> CrossSection(const CInkField& field, SubPixel centre, double dx, double dy,
                                  double halfLength);
+// The same into `runs`, whose room is kept between sections.
+void CrossSection(const CInkField& field, SubPixel centre, double dx, double dy, double halfLength,
+                  std::vector<InkRun>& runs);

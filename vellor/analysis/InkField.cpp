@@ -25,6 +25,7 @@ void CInkField::SetLevel(double level) {
   if (!(level > 0)) level = 1;
   for (size_t i = 0; i < m_scaled.size(); ++i)
     m_scaled[i] = static_cast<float>(std::min(1.0, m_weights.weight[i] / level));
+  m_paperPair = m_scaled[m_map.m_background] == 0 ? m_map.m_background * 0x0101 : -1;
 }
 
 double CInkField::At(int64_t x, int64_t y) const {
@@ -33,6 +34,15 @@ double CInkField::At(int64_t x, int64_t y) const {
   const LONG row = static_cast<LONG>(y);
   if (m_mask.IsMasked(column, row)) return 0;
   return m_scaled[m_map.Cell(column, row)];
+}
+
+bool CInkField::IsClear(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
+  if (left < 0 || top < 0 || right >= Width() || bottom >= Height()) return false;
+  for (int64_t row = top; row <= bottom; ++row)
+    if (m_mask.ErasedRowOrNull(static_cast<LONG>(row), static_cast<LONG>(left),
+                               static_cast<LONG>(right)))
+      return false;
+  return true;
 }
 
 double CInkField::CoreLevelNear(LONG x, LONG y) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/common/Win32Base.h"
 #include "vellor/analysis/ColorMap.h"
@@ -44,6 +45,11 @@ class CInkField {
   double At(int64_t x, int64_t y) const;
   // Between pixel centres, interpolated from the four around.
   double Between(double x, double y) const;
+  // TRUE when the cells from (left, top) to (right, bottom) lie in the picture and none of
+  // them can be erased: BetweenClear may then sample anywhere between their centres.
+  bool IsClear(int64_t left, int64_t top, int64_t right, int64_t bottom) const;
+  // Between() without the tests of the picture's edges and of the mask.
+  double BetweenClear(double x, double y) const;
 
   // The core's weight: the strongest weight within 2 pixels of (x, y). Zero when none.
   double CoreLevelNear(LONG x, LONG y) const;
@@ -53,9 +59,31 @@ class CInkField {
   const CColorMap& m_map;
   const CMaskMap& m_mask;
   const InkWeights& m_weights;
+  static double Blend(double ax, double ay, double a, double b, double c, double d) {
+    return (1 - ay) * ((1 - ax) * a + ax * b) + ay * ((1 - ax) * c + ax * d);
+  }
+
   // The weights over the level, at most 1: one look-up per pixel.
   std::array<float, 256> m_scaled{};
+  // Two paper cells side by side, as their bytes read together; -1 when paper weighs.
+  int32_t m_paperPair = -1;
 };
+
+inline double CInkField::BetweenClear(double x, double y) const {
+  // Inside the picture coordinates are positive: truncation is floor().
+  const auto x0 = static_cast<LONG>(x), y0 = static_cast<LONG>(y);
+  const BYTE* top = m_map.Row(y0) + x0;
+  const BYTE* bottom = m_map.Row(y0 + 1) + x0;
+  // Paper all round, most samples of a section: two loads tell, without the weights.
+  uint16_t topPair, bottomPair;
+  std::memcpy(&topPair, top, 2);
+  std::memcpy(&bottomPair, bottom, 2);
+  if (topPair == m_paperPair && bottomPair == m_paperPair) return 0;
+  const double a = m_scaled[top[0]], b = m_scaled[top[1]];
+  const double c = m_scaled[bottom[0]], d = m_scaled[bottom[1]];
+  if (a + b + c + d == 0) return 0;
+  return Blend(x - x0, y - y0, a, b, c, d);
+}
 
 inline double CInkField::Between(double x, double y) const {
   // floor() without the library call: truncation, one down for negatives.
@@ -99,5 +127,5 @@ inline double CInkField::Between(double x, double y) const {
     c = At(x0, y0 + 1);
     d = At(x0 + 1, y0 + 1);
   }
-  return (1 - ay) * ((1 - ax) * a + ax * b) + ay * ((1 - ax) * c + ax * d);
+  return Blend(ax, ay, a, b, c, d);
 }

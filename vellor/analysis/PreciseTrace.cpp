@@ -13,8 +13,15 @@ namespace {
 constexpr double kStep = 2;
 // Where the curve stood alone in the last section and turns slower than this (radians per
 // pixel), the walk tries a longer step; anything else in it is walked again in short steps.
-constexpr double kLongStep = 4;
+constexpr double kLongStep = 6;
 constexpr double kCalmTurn = 0.01;
+// Two long steps between recorded points, or every centre walked would be recorded.
+static_assert(2 * kLongStep <= kPreciseSpacing, "long steps too long for the spacing");
+// A long step's landing: as wide as the curve within this share, this near the prediction, and
+// with ink at least this strong one and two short steps beyond.
+constexpr double kLongStepWidth = 0.5;
+constexpr double kLongStepMiss = 0.5;
+constexpr double kLongStepInk = 0.35;
 constexpr double kPi = 3.14159265358979323846;
 // A heading that changes more than this in one step has jumped onto other ink.
 constexpr double kMaxTurn = 0.8;
@@ -77,6 +84,8 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
   const double otherGuard = 3 * width + 2 * kStep + 2;
   bool calm = false;
   const double selfGuard = 12 + 2 * width;
+  // Kept across the steps: a section's runs need no allocation of their own.
+  std::vector<InkRun> runs, aheadRuns;
   while (arc + sinceInk < longest) {
     const double stride = calm ? kLongStep : kStep;
     const double predicted = heading + turn * stride;
@@ -84,7 +93,7 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     const SubPixel p{at.x + dx * stride, at.y + dy * stride};
     if (!field.Inside(p.x, p.y)) break;
     const double reach = std::max(6.0, width + 4) + 0.25 * sinceInk;
-    const std::vector<InkRun> runs = CrossSection(field, p, dx, dy, reach);
+    CrossSection(field, p, dx, dy, reach, runs);
     const InkRun* best = nullptr;
     double bestMiss = 0;
     bool inkHere = false;
@@ -146,7 +155,8 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
         const bool bends = sinceFound == 0 && chord <= kBendBridge && bend * turn >= 0 &&
                            std::fabs(bend) <= kMaxBend;
         bool agrees = false;
-        for (const InkRun& run : CrossSection(field, ahead, dx, dy, 2 + width)) {
+        CrossSection(field, ahead, dx, dy, 2 + width, aheadRuns);
+        for (const InkRun& run : aheadRuns) {
           if (run.atEnd || std::fabs(run.offset) > 1 + width / 2) continue;
           const double way = std::atan2(ahead.y + dx * run.offset - centre.y,
                                         ahead.x - dy * run.offset - centre.x);
@@ -155,6 +165,15 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
         }
         disturbed = !agrees;
       }
+    }
+    // A long step lands only on the curve as it was: the same width where it was foreseen, and
+    // the ink going on beyond (else it may have reached the frame the curve ends in).
+    if (!disturbed && stride > kStep) {
+      disturbed = std::fabs(best->width - width) > kLongStepWidth * width ||
+                  std::fabs(best->offset) > kLongStepMiss;
+      for (const double beyond : {kStep, 2 * kStep})
+        disturbed = disturbed ||
+                    field.Between(centre.x + dx * beyond, centre.y + dy * beyond) < kLongStepInk;
     }
     if (disturbed && stride > kStep) {
       // Anything but the curve alone ahead: walk it again in short steps.
@@ -189,7 +208,12 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
                         run.low > best->high + 2 * kClearance);
     // Dash ends and noise make runs thinner now and then, never wider: the width follows a
     // wider run at once and a thinner one slowly.
-    if (alone) width += (best->width > width ? 0.2 : 0.05) * (best->width - width);
+    // A long step moves it as far as the short steps it stands for.
+    if (alone) {
+      const double rate = best->width > width ? 0.2 : 0.05;
+      width +=
+          (stride > kStep ? 1 - std::pow(1 - rate, stride / kStep) : rate) * (best->width - width);
+    }
     calm =
         runs.size() == 1 && sinceInk == 0 && std::fabs(turn) < kCalmTurn && arc + step > kTurnBase;
     // Across a bridge only the landing counts as walked.

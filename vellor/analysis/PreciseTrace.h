@@ -1,5 +1,5 @@
 #pragma once
-// Precise tracing: follows one curve both ways from a click, in steps of two pixels (four where
+// Precise tracing: follows one curve both ways from a click, in steps of two pixels (six where
 // it runs straight and alone) across its ink, through crossings (the branch nearest straight
 // on) and dash gaps, to the sub-pixel centre of the curve's cross-section, and never over a
 // stretch twice.

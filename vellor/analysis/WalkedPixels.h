@@ -21,10 +21,19 @@ class CWalkedPixels {
                 double selfGuard) const;
 
  private:
-  // The arc at which a pixel was reached, negative (or -0) for the second walk; NaN for none.
-  double* Cell(int64_t x, int64_t y, bool allocate);
+  // The arcs at which the pixels of a tile were reached, negative (or -0) for the second walk;
+  // NaN for none; allocated on first use. Tiles are counted from the margin's corner; null
+  // outside.
+  double* TileAt(int64_t column, int64_t row);
   const double* Find(int64_t x, int64_t y) const;
 
-  int64_t m_tilesX = 0, m_tilesY = 0;
+  size_t BlockIndex(int64_t column, int64_t row) const;
+  static size_t TileIndex(int64_t column, int64_t row);
+
+  // The pixels a walk may mark, margins included.
+  int64_t m_extentX = 0, m_extentY = 0;
+  int64_t m_blocksX = 0;
+  // Each block's tiles, allocated on first use; the tiles themselves are owned by m_tiles.
+  std::vector<std::unique_ptr<double*[]>> m_blocks;
   std::vector<std::unique_ptr<double[]>> m_tiles;
 };
