@@ -33,23 +33,20 @@ void CrossSection(const CInkField& field, SubPixel centre, double dx, double dy,
                                    static_cast<int64_t>(std::floor(centre.x + reachX)) + 2,
                                    static_cast<int64_t>(std::floor(centre.y + reachY)) + 2);
   double* const out = profile.data();
-  if (clear) {
+  // One loop for each kind of sample, so that the clear one tests nothing per sample.
+  const auto sampleAll = [&](auto between) {
     for (int i = 0; i < count; ++i) {
       const double t = (i - half) * kSampleStep;
       double sum = 0;
       for (int s = -1; s <= 1; ++s)
-        sum += field.BetweenClear(centre.x + nx * t + dx * s, centre.y + ny * t + dy * s);
+        sum += between(centre.x + nx * t + dx * s, centre.y + ny * t + dy * s);
       out[i] = sum / 3;
     }
-  } else {
-    for (int i = 0; i < count; ++i) {
-      const double t = (i - half) * kSampleStep;
-      double sum = 0;
-      for (int s = -1; s <= 1; ++s)
-        sum += field.Between(centre.x + nx * t + dx * s, centre.y + ny * t + dy * s);
-      out[i] = sum / 3;
-    }
-  }
+  };
+  if (clear)
+    sampleAll([&](double x, double y) { return field.BetweenClear(x, y); });
+  else
+    sampleAll([&](double x, double y) { return field.Between(x, y); });
 
   runs.clear();
   int i = 0;

@@ -338,7 +338,7 @@ TEST_F(GridLineEraseTest, AfterErasingAnyColourTraceStaysOnItsCurve) {
          doc.SetPreciseTracing(TRUE);
          return doc.TraceLine(p.x, p.y);
        },
-       0.96, 0.98},
+       0.98, 0.98},
   };
   const char* plots[] = {"gp-solid",    "gp-dotted", "mpl-solid", "mpl-solid-jpg",
                          "mpl-rotated", "mpl-log",   "mpl-level"};
