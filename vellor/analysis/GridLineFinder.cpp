@@ -59,11 +59,11 @@ void MarkFamilies(LinePlane& plane, LinePlane& twin, const std::vector<Family>& 
 }
 
 PlanePixels EraseFamilies(const LinePlane& plane, const std::vector<Family>& families,
-                          const GridLineRules& rules) {
+                          const GridLineRules& rules, const PlaneColours& colours) {
   PlanePixels erased;
   for (const Family& family : families)
     for (const LineBand& band : family.bands)
-      EraseLineBand(plane, family.rows, band, rules, erased);
+      EraseLineBand(plane, family.rows, band, rules, erased, colours);
   return erased;
 }
 
@@ -122,7 +122,7 @@ void FillRow(const BYTE* cells, const BYTE* erased, LONG covered, LONG width, BY
 
 std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
                                 const std::vector<LineDirection>& directions,
-                                const GridLineRules& rules) {
+                                const GridLineRules& rules, const RGBQUAD* colors, int colorCount) {
   LinePlane rows(map.Width(), map.Height());
   const LONG covered = std::min<LONG>(map.Width(), static_cast<LONG>(mask.m_colCount));
   for (LONG y = 0; y < map.Height(); ++y)
@@ -139,8 +139,11 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
   auto mark = [&](int64_t x, int64_t y) {
     marks[static_cast<size_t>(y * rows.words + (x >> 6))] |= uint64_t{1} << (x & 63);
   };
-  for (const auto& p : EraseFamilies(rows, across, rules)) mark(p.first, p.second);
-  for (const auto& p : EraseFamilies(columns, down, rules)) mark(p.second, p.first);
+  const PlaneColours colours{&map, colors, colorCount, false};
+  PlaneColours transposed = colours;
+  transposed.transposed = true;
+  for (const auto& p : EraseFamilies(rows, across, rules, colours)) mark(p.first, p.second);
+  for (const auto& p : EraseFamilies(columns, down, rules, transposed)) mark(p.second, p.first);
   std::vector<POINT> found;
   for (int64_t y = 0; y < rows.height; ++y) {
     for (int64_t w = 0; w < rows.words; ++w) {
@@ -156,14 +159,15 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
 
 std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
                                  const std::vector<LineDirection>& directions, BOOL* outOfMemory,
-                                 const GridLineRules& rules) {
+                                 const GridLineRules& rules, const RGBQUAD* colors,
+                                 int colorCount) {
   if (outOfMemory) *outOfMemory = FALSE;
   if (!map.IsAllocated() || map.Width() <= 0 || map.Height() <= 0) return {};
   const uint64_t pixels = static_cast<uint64_t>(map.Width()) * static_cast<uint64_t>(map.Height());
   try {
     // Two planes of two bits a pixel and the bit of each pixel found.
     if (pixels * 5 / 8 > CColorMap::SizeLimit()) throw std::bad_alloc();
-    return FindInPlanes(map, mask, directions, rules);
+    return FindInPlanes(map, mask, directions, rules, colors, colorCount);
   } catch (const std::bad_alloc&) {
     if (outOfMemory) *outOfMemory = TRUE;
     return {};
