@@ -349,8 +349,8 @@ bool RowColour(const ShearedRows& rows, const LineBand& band, const Kept& kept,
 }
 
 // Whether a kept pixel is the line's own: its colour is what the line alone gives in its row,
-// and the curve kept there is clearly another colour than the line's darkest, so that the two
-// can be told apart. A curve of the line's colour keeps what it kept.
+// and clearly another than the darkest free ink beside the band near it, the curve kept
+// there. A curve of the line's colour cannot be told from it, and keeps what it kept.
 bool LooksLikeLine(const LinePlane& plane, const ShearedRows& rows, const LineBand& band,
                    const Kept& kept, const PlaneColours& colours, const GridLineRules& rules,
                    int64_t u, int64_t v) {
@@ -359,15 +359,8 @@ bool LooksLikeLine(const LinePlane& plane, const ShearedRows& rows, const LineBa
       !RowColour(rows, band, kept, colours, rules, u, v, line))
     return false;
   if (ChannelDistance(pixel, line) > rules.profileTolerance) return false;
-  // The line's darkest row colour, and the darkest free ink beside the band near u.
-  RGBQUAD core{}, curve{};
-  bool haveCore = false, haveCurve = false;
-  for (int64_t r = band.first; r <= band.last; ++r) {
-    RGBQUAD c{};
-    if (RowColour(rows, band, kept, colours, rules, u, r, c) &&
-        (!haveCore || Darkness(c) > Darkness(core)))
-      core = c, haveCore = true;
-  }
+  RGBQUAD curve{};
+  bool haveCurve = false;
   for (int64_t w = u - rules.profileNear; w <= u + rules.profileNear; ++w) {
     if (w < 0 || w >= plane.width) continue;
     for (int64_t k = 1; k <= rules.profileNear; ++k) {
@@ -379,7 +372,7 @@ bool LooksLikeLine(const LinePlane& plane, const ShearedRows& rows, const LineBa
       }
     }
   }
-  return haveCore && haveCurve && ChannelDistance(curve, core) > rules.profileContrast;
+  return haveCurve && ChannelDistance(curve, pixel) > rules.profileContrast;
 }
 
 }  // namespace

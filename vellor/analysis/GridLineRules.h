@@ -72,10 +72,11 @@ struct GridLineRules {
   int profileReach = 10;
   int profileClean = 4;
   int profileTolerance = 0;
-  // ... and only where the darkest free ink within this many pixels of it differs from the
-  // line's darkest colour by more than this on a channel: a curve of the line's colour cannot
-  // be told from it, and keeps what it kept (without this, 0.1 to 0.6 % more line goes but
-  // the JPEG and level plots' curves lose 0.1 % and break for 1 to 2 px; 24 to 96 alike).
+  // ... and only where the darkest free ink within this many pixels of it, the curve, differs
+  // from it by more than this on a channel: a curve of the line's colour cannot be told from it,
+  // and keeps what it kept (without this, 0.1 to 0.6 % more line goes but the JPEG and level
+  // plots' curves lose 0.1 % and break for 1 to 2 px; measured against the line's darkest
+  // colour instead of the pixel's, 0.1 % less of the plain, log and level plots' lines went).
   int profileNear = 3;
   int profileContrast = 48;
 };
