@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -319,10 +320,74 @@ void KeepPaired(Kept& kept, const BandSide& side, std::vector<Contact>& one,
   }
 }
 
+int ChannelDistance(const RGBQUAD& a, const RGBQUAD& b) {
+  return std::max({std::abs(a.rgbRed - b.rgbRed), std::abs(a.rgbGreen - b.rgbGreen),
+                   std::abs(a.rgbBlue - b.rgbBlue)});
+}
+
+int Darkness(const RGBQUAD& c) { return 765 - c.rgbRed - c.rgbGreen - c.rgbBlue; }
+
+// The line's colour in band row v near u: the middle colour of the row's pixels within reach
+// that no curve keeps (paper where the row lies outside the line). False where too few are.
+bool RowColour(const ShearedRows& rows, const LineBand& band, const Kept& kept,
+               const PlaneColours& colours, const GridLineRules& rules, int64_t u, int64_t v,
+               RGBQUAD& line) {
+  std::vector<BYTE> red, green, blue;
+  for (int64_t w = std::max(band.u0, u - rules.profileReach);
+       w <= std::min(band.u1, u + rules.profileReach); ++w) {
+    RGBQUAD clean{};
+    if (kept.Has(w, v) || !colours.At(w, v + rows.Shift(w), clean)) continue;
+    red.push_back(clean.rgbRed), green.push_back(clean.rgbGreen), blue.push_back(clean.rgbBlue);
+  }
+  if (static_cast<int64_t>(red.size()) < rules.profileClean) return false;
+  auto middle = [](std::vector<BYTE>& values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+  };
+  line.rgbRed = middle(red), line.rgbGreen = middle(green), line.rgbBlue = middle(blue);
+  return true;
+}
+
+// Whether a kept pixel is the line's own: its colour is what the line alone gives in its row,
+// and clearly another than the darkest free ink beside the band near it, the curve kept
+// there. A curve of the line's colour cannot be told from it, and keeps what it kept.
+bool LooksLikeLine(const LinePlane& plane, const ShearedRows& rows, const LineBand& band,
+                   const Kept& kept, const PlaneColours& colours, const GridLineRules& rules,
+                   int64_t u, int64_t v) {
+  RGBQUAD pixel{}, line{};
+  if (!colours.At(u, v + rows.Shift(u), pixel) ||
+      !RowColour(rows, band, kept, colours, rules, u, v, line))
+    return false;
+  if (ChannelDistance(pixel, line) > rules.profileTolerance) return false;
+  RGBQUAD curve{};
+  bool haveCurve = false;
+  for (int64_t w = u - rules.profileNear; w <= u + rules.profileNear; ++w) {
+    if (w < 0 || w >= plane.width) continue;
+    for (int64_t k = 1; k <= rules.profileNear; ++k) {
+      for (const int64_t y : {band.first - k + rows.Shift(w), band.last + k + rows.Shift(w)}) {
+        RGBQUAD c{};
+        if (plane.IsFreeInk(w, y) && colours.At(w, y, c) &&
+            (!haveCurve || Darkness(c) > Darkness(curve)))
+          curve = c, haveCurve = true;
+      }
+    }
+  }
+  return haveCurve && ChannelDistance(curve, pixel) > rules.profileContrast;
+}
+
 }  // namespace
 
+bool PlaneColours::At(int64_t u, int64_t y, RGBQUAD& colour) const {
+  const int64_t x = transposed ? y : u, row = transposed ? u : y;
+  if (!Known() || x < 0 || row < 0 || x >= map->Width() || row >= map->Height()) return false;
+  const BYTE index = map->Cell(static_cast<LONG>(x), static_cast<LONG>(row));
+  if (index >= count) return false;
+  colour = colors[index];
+  return true;
+}
+
 void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBand& band,
-                   const GridLineRules& rules, PlanePixels& erased) {
+                   const GridLineRules& rules, PlanePixels& erased, const PlaneColours& colours) {
   const BandSide above(plane, rows, band, -1);
   const BandSide below(plane, rows, band, 1);
   std::vector<Contact> up = above.Contacts(band, rules);
@@ -367,9 +432,12 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
   }
   for (int64_t u = band.u0; u <= band.u1; ++u) {
     for (int64_t v = band.first; v <= band.last; ++v) {
-      if (kept.Has(u, v)) continue;
       const int64_t y = v + rows.Shift(u);
-      if (plane.Has(u, y, kPlaneInk)) erased.push_back({u, y});
+      if (!plane.Has(u, y, kPlaneInk)) continue;
+      if (kept.Has(u, v) &&
+          !(colours.Known() && LooksLikeLine(plane, rows, band, kept, colours, rules, u, v)))
+        continue;
+      erased.push_back({u, y});
     }
   }
 }

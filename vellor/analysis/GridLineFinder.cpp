@@ -63,12 +63,12 @@ void MarkFamilies(LinePlane& plane, LinePlane& twin, const std::vector<Family>& 
 // come twice.
 template <class Erased>
 void EraseFamilies(const LinePlane& plane, const std::vector<Family>& families,
-                   const GridLineRules& rules, Erased&& erased) {
+                   const GridLineRules& rules, const PlaneColours& colours, Erased&& erased) {
   PlanePixels band;
   for (const Family& family : families) {
     for (const LineBand& line : family.bands) {
       band.clear();
-      EraseLineBand(plane, family.rows, line, rules, band);
+      EraseLineBand(plane, family.rows, line, rules, band, colours);
       for (const auto& p : band) erased(p.first, p.second);
     }
   }
@@ -166,7 +166,7 @@ std::vector<POINT> MarkedPixels(const PlaneWords& marks, int64_t width, int64_t 
 
 std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
                                 const std::vector<LineDirection>& directions,
-                                const GridLineRules& rules) {
+                                const GridLineRules& rules, const RGBQUAD* colors, int colorCount) {
   // Columns are searched as the rows of the transposed plane.
   InkPlanes planes = InkPlanesOf(map, mask);
   LinePlane& rows = planes.rows;
@@ -178,8 +178,11 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
   MarkFamilies(columns, rows, down);
   // A bit a pixel in the picture's order, so that the pixels come out sorted and once each:
   // the rows' ink words hold them once the rows are done with.
+  const PlaneColours colours{&map, colors, colorCount, false};
+  PlaneColours transposed = colours;
+  transposed.transposed = true;
   std::vector<POINT> acrossErased;
-  EraseFamilies(rows, across, rules, [&](int64_t x, int64_t y) {
+  EraseFamilies(rows, across, rules, colours, [&](int64_t x, int64_t y) {
     acrossErased.push_back(POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
   });
   const int64_t words = rows.words;
@@ -190,7 +193,7 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
   };
   for (const POINT& p : acrossErased) mark(p.x, p.y);
   size_t marked = acrossErased.size();
-  EraseFamilies(columns, down, rules, [&](int64_t y, int64_t x) {
+  EraseFamilies(columns, down, rules, transposed, [&](int64_t y, int64_t x) {
     mark(x, y);
     ++marked;
   });
@@ -201,14 +204,15 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
 
 std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
                                  const std::vector<LineDirection>& directions, BOOL* outOfMemory,
-                                 const GridLineRules& rules) {
+                                 const GridLineRules& rules, const RGBQUAD* colors,
+                                 int colorCount) {
   if (outOfMemory) *outOfMemory = FALSE;
   if (!map.IsAllocated() || map.Width() <= 0 || map.Height() <= 0) return {};
   const uint64_t pixels = static_cast<uint64_t>(map.Width()) * static_cast<uint64_t>(map.Height());
   try {
     // The ink in both orders, room for the lines in both and a copy of the rows to search.
     if (pixels * 5 / 8 > CColorMap::SizeLimit()) throw std::bad_alloc();
-    return FindInPlanes(map, mask, directions, rules);
+    return FindInPlanes(map, mask, directions, rules, colors, colorCount);
   } catch (const std::bad_alloc&) {
     if (outOfMemory) *outOfMemory = TRUE;
     return {};

@@ -19,8 +19,11 @@ struct LineDirection {
 // The ink pixels (colour index not the background, not erased) of the lines found, row by
 // row from the top. The search needs up to five bits per pixel besides the map (on a plot it
 // touches little more than two of them); when they are not to be had (beyond the map's own size
-// limit, or memory runs out) it finds nothing and sets *outOfMemory.
+// limit, or memory runs out) it finds nothing and sets *outOfMemory. With the map's colour table
+// (`colorCount` entries), the line's own colour across its width tells its pixels from a
+// curve's where the two meet.
 std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
                                  const std::vector<LineDirection>& directions,
                                  BOOL* outOfMemory = nullptr,
-                                 const GridLineRules& rules = GridLineRules());
+                                 const GridLineRules& rules = GridLineRules(),
+                                 const RGBQUAD* colors = nullptr, int colorCount = 0);

@@ -62,4 +62,21 @@ struct GridLineRules {
   // this far either side of that end (1 erases 0.13 % more of the log plot's curve and breaks
   // it for 6 px, 3 keeps 0.1 to 0.3 % more line for 0.05 % less curve).
   int inLineMargin = 2;
+  // Where a curve keeps the line's pixels, a pixel of the line's own colour in its row still
+  // goes: the line's colour there is the middle of the row's pixels within this reach that no
+  // curve keeps, when at least this many are (6 to 10 keep every curve as it was; 12 erases
+  // 0.02 % more of the rotated plot's, 24 0.07 % more of the log plot's, for up to 0.3 % more
+  // line); a pixel within this distance of it on every channel is the line's (0, the same
+  // colour: 1 to 8 erase 0.3 to 1.7 % more of the log plot's curve, whose faint edge over a
+  // line is its own there; -1 turns the rule off).
+  int profileReach = 10;
+  int profileClean = 4;
+  int profileTolerance = 0;
+  // ... and only where the darkest free ink within this many pixels of it, the curve, differs
+  // from it by more than this on a channel: a curve of the line's colour cannot be told from it,
+  // and keeps what it kept (without this, 0.1 to 0.6 % more line goes but the JPEG and level
+  // plots' curves lose 0.1 % and break for 1 to 2 px; measured against the line's darkest
+  // colour instead of the pixel's, 0.1 % less of the plain, log and level plots' lines went).
+  int profileNear = 3;
+  int profileContrast = 48;
 };

@@ -125,7 +125,10 @@ BOOL CMarqDoc::EraseGridLines(std::vector<POINT>* added) {
     directions.push_back(LineDirection{static_cast<double>(c.m_yLimitPixel.x - c.m_originPixel.x),
                                        static_cast<double>(c.m_yLimitPixel.y - c.m_originPixel.y)});
   BOOL outOfMemory = FALSE;
-  const std::vector<POINT> found = FindGridLines(*m_colorMap, m_mask, directions, &outOfMemory);
+  const std::vector<RGBQUAD> colours = MapColours();
+  const std::vector<POINT> found =
+      FindGridLines(*m_colorMap, m_mask, directions, &outOfMemory, GridLineRules(), colours.data(),
+                    static_cast<int>(colours.size()));
   if (outOfMemory) {
     ShowAnalysisMessage(IDS_PIXEL_MAP_MEMORY);
     return FALSE;

@@ -21,9 +21,9 @@ using Pixels = std::set<std::pair<LONG, LONG>>;
 struct Drawing {
   std::unique_ptr<CColorMap> map = BlankMap(kWidth, kHeight, 0);
   Pixels ink;
-  void Dot(LONG x, LONG y) {
+  void Dot(LONG x, LONG y, BYTE index = 7) {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
-    map->Row(y)[x] = 7;
+    map->Row(y)[x] = index;
     ink.insert({x, y});
   }
   // Every `step`th pixel of row y from x0 to x1, `on` pixels at a time.
@@ -34,11 +34,14 @@ struct Drawing {
   void Column(LONG x, LONG y0, LONG y1) {
     for (LONG y = y0; y <= y1; ++y) Dot(x, y);
   }
-  Pixels Found(const std::vector<LineDirection>& directions = {}) const {
+  Pixels Found(const std::vector<LineDirection>& directions = {},
+               const std::vector<RGBQUAD>& colours = {}) const {
     CMaskMap mask;
     mask.Allocate(kHeight, kWidth, TRUE);
     Pixels found;
-    for (const POINT& p : FindGridLines(*map, mask, directions)) found.insert({p.x, p.y});
+    for (const POINT& p : FindGridLines(*map, mask, directions, nullptr, GridLineRules(),
+                                        colours.data(), static_cast<int>(colours.size())))
+      found.insert({p.x, p.y});
     return found;
   }
 };
@@ -91,6 +94,40 @@ TEST(GridLineFinderTest, ASteepCrossingKeepsOnlyItsPathThroughAThickLine) {
       if (x < curveX(y) - 1 || x > curveX(y) + 2) {
         EXPECT_TRUE(Has(found, x, y)) << x << "," << y;
       }
+}
+
+// With the colour table, the line's pixels beside a crossing curve's path go where the curve is
+// another colour than the line; a curve of the line's own colour keeps them as without it.
+TEST(GridLineFinderTest, TheLinesOwnColourBesideACrossingGoesWhereTheCurveIsAnotherColour) {
+  std::vector<RGBQUAD> colours(8, RGBQUAD{255, 255, 255, 0});
+  colours[3] = RGBQUAD{180, 119, 31, 0};   // blue
+  colours[7] = RGBQUAD{176, 176, 176, 0};  // grey
+  auto curveX = [](LONG y) { return 100 + (y - 60) / 2; };
+  for (const BYTE curve : {BYTE{3}, BYTE{7}}) {
+    Drawing d;
+    for (LONG y = 60; y <= 62; ++y) d.Row(y, 0, kWidth - 1);
+    for (LONG y = 30; y <= 90; ++y) d.Dot(curveX(y), y, curve), d.Dot(curveX(y) + 1, y, curve);
+    const Pixels plain = d.Found();
+    const Pixels found = d.Found({}, colours);
+    for (LONG y = 30; y <= 90; ++y) {
+      EXPECT_FALSE(Has(found, curveX(y), y)) << int{curve} << " " << y;
+      EXPECT_FALSE(Has(found, curveX(y) + 1, y)) << int{curve} << " " << y;
+    }
+    if (curve == 7) {
+      EXPECT_EQ(found, plain);
+      continue;
+    }
+    // Every line pixel goes but the curve's own, which the plain search keeps some beside.
+    int besideKept = 0;
+    for (LONG y = 60; y <= 62; ++y) {
+      for (LONG x = 0; x < kWidth; ++x) {
+        if (x == curveX(y) || x == curveX(y) + 1) continue;
+        EXPECT_TRUE(Has(found, x, y)) << x << "," << y;
+        besideKept += !Has(plain, x, y);
+      }
+    }
+    EXPECT_GT(besideKept, 0);
+  }
 }
 
 // A curve lying along a line from one side: where its whole stroke shows beside the line, the

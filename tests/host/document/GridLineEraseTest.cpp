@@ -229,10 +229,10 @@ TEST_F(GridLineEraseTest, ErasesTheLinesAndKeepsTheCurves) {
     int longestBreak;
   };
   const Expected plots[] = {
-      {"gp-solid", 0.972, 0.005, 2},    {"gp-dotted", 0.987, 0.005, 2},
-      {"mpl-solid", 0.98, 0.005, 4},    {"mpl-solid-jpg", 0.984, 0.005, 2},
-      {"mpl-rotated", 0.974, 0.005, 3}, {"mpl-log", 0.992, 0.008, 5},
-      {"mpl-level", 0.994, 0.005, 2},   {"mpl-markers", 0.996, 0.005, 2},
+      {"gp-solid", 0.978, 0.005, 2},    {"gp-dotted", 0.988, 0.005, 2},
+      {"mpl-solid", 0.991, 0.005, 4},   {"mpl-solid-jpg", 0.985, 0.005, 2},
+      {"mpl-rotated", 0.974, 0.005, 3}, {"mpl-log", 0.993, 0.008, 5},
+      {"mpl-level", 0.997, 0.005, 2},   {"mpl-markers", 0.996, 0.005, 2},
   };
   for (const Expected& expected : plots) {
     const char* name = expected.name;
