@@ -41,6 +41,11 @@ class CInkField {
     return x >= -0.5 && y >= -0.5 && x < Width() - 0.5 && y < Height() - 0.5;
   }
 
+  // Whether the pixel nearest (x, y), inside the picture, is erased.
+  bool ErasedNear(double x, double y) const {
+    return Inside(x, y) &&
+           m_mask.IsMasked(static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y)));
+  }
   // One pixel's weight over `m_level` (the curve's core), at most 1.
   double At(int64_t x, int64_t y) const;
   // Between pixel centres, interpolated from the four around.

@@ -78,6 +78,8 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
   double sinceInk = 0;        // along the prediction, since the last measured centre
   double sinceFound = 0;      // the same, counting only stretches with no ink at all
   bool crossedPaper = false;  // for longer than kPaperInBridge since the last centre
+  bool crossedMask = false;   // the bridge since the last centre passed erased pixels
+  double paperAfterMask = 0;  // bare, unerased paper the bridge crossed after them
   SubPixel at = start.centre;
   // Every pixel can be passed only so often: a bound that no real curve reaches.
   const double longest = 16.0 * (static_cast<double>(field.Width()) + field.Height());
@@ -184,6 +186,15 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
       sinceInk += kStep;
       sinceFound = inkHere ? 0 : sinceFound + kStep;
       crossedPaper = crossedPaper || sinceFound > kPaperInBridge;
+      // An erased line is bridged where the curve goes on beyond it; open paper after it is
+      // the curve's end at an erased frame, beyond which lie the tick labels.
+      if (field.ErasedNear(p.x, p.y)) {
+        crossedMask = true;
+        paperAfterMask = 0;
+      } else if (crossedMask && !inkHere) {
+        paperAfterMask += kStep;
+      }
+      if (paperAfterMask > kPaperInBridge) break;
       if (sinceFound > kPreciseGap || sinceInk > kPreciseCrossing) break;
       at = p;
       heading = predicted;
@@ -224,6 +235,8 @@ std::vector<Walked> Walk(const CInkField& field, const PreciseStart& start, doub
     sinceInk = 0;
     sinceFound = 0;
     crossedPaper = false;
+    crossedMask = false;
+    paperAfterMask = 0;
   }
   return path;
 }
