@@ -73,10 +73,15 @@ int main() {
   if (!map) return 1;
   CMaskMap mask;
   mask.Allocate(static_cast<uint32_t>(kSide), static_cast<uint32_t>(kSide), TRUE);
+  // With the picture's colours, as the program searches.
+  const RGBQUAD* colours = reinterpret_cast<const RGBQUAD*>(dib.data() + 40);
+  auto search = [&](const std::vector<LineDirection>& directions) {
+    return FindGridLines(*map, mask, directions, nullptr, GridLineRules(), colours, 256).size();
+  };
   size_t found = 0;
-  const double erase = BestSeconds(3, [&] { found = FindGridLines(*map, mask, {}).size(); });
+  const double erase = BestSeconds(3, [&] { found = search({}); });
   const double rotated = BestSeconds(3, [&] {
-    found = FindGridLines(*map, mask, {LineDirection{1000, 26}, LineDirection{-26, -1000}}).size();
+    found = search({LineDirection{1000, 26}, LineDirection{-26, -1000}});
   });
   std::printf(
       "%d x %d plot: colour map %7.1f ms | erase grid lines %7.1f ms, ratio %5.2f (goal <= 1) | "
