@@ -26,23 +26,6 @@ struct Family {
   std::vector<LineBand> bands;
 };
 
-// Slopes of the plane's rows: 0 and each direction near them, as dy / dx (or dx / dy for the
-// transposed plane of the columns).
-std::vector<double> Slopes(const std::vector<LineDirection>& directions, bool columns) {
-  std::vector<double> slopes{0.0};
-  for (const LineDirection& d : directions) {
-    const double along = columns ? d.dy : d.dx;
-    const double across = columns ? d.dx : d.dy;
-    if (std::fabs(along) < std::fabs(across) || along == 0) continue;
-    const double slope = across / along;
-    if (std::fabs(slope) < kMinSlope || std::fabs(slope) > kMaxSlope) continue;
-    bool known = false;
-    for (double s : slopes) known = known || std::fabs(s - slope) < kMinSlope;
-    if (!known) slopes.push_back(slope);
-  }
-  return slopes;
-}
-
 std::vector<Family> FindFamilies(const LinePlane& plane, const std::vector<double>& slopes,
                                  const GridLineRules& rules) {
   std::vector<Family> families;
@@ -171,8 +154,8 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
   InkPlanes planes = InkPlanesOf(map, mask);
   LinePlane& rows = planes.rows;
   LinePlane& columns = planes.columns;
-  const std::vector<Family> across = FindFamilies(rows, Slopes(directions, false), rules);
-  const std::vector<Family> down = FindFamilies(columns, Slopes(directions, true), rules);
+  const std::vector<Family> across = FindFamilies(rows, GridLineSlopes(directions, false), rules);
+  const std::vector<Family> down = FindFamilies(columns, GridLineSlopes(directions, true), rules);
   // Each side must know the other's lines before it tells curves from lines.
   MarkFamilies(rows, columns, across);
   MarkFamilies(columns, rows, down);
@@ -201,6 +184,21 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
 }
 
 }  // namespace
+
+std::vector<double> GridLineSlopes(const std::vector<LineDirection>& directions, bool columns) {
+  std::vector<double> slopes{0.0};
+  for (const LineDirection& d : directions) {
+    const double along = columns ? d.dy : d.dx;
+    const double across = columns ? d.dx : d.dy;
+    if (std::fabs(along) < std::fabs(across) || along == 0) continue;
+    const double slope = across / along;
+    if (std::fabs(slope) < kMinSlope || std::fabs(slope) > kMaxSlope) continue;
+    bool known = false;
+    for (double s : slopes) known = known || std::fabs(s - slope) < kMinSlope;
+    if (!known) slopes.push_back(slope);
+  }
+  return slopes;
+}
 
 std::vector<POINT> FindGridLines(const CColorMap& map, const CMaskMap& mask,
                                  const std::vector<LineDirection>& directions, BOOL* outOfMemory,

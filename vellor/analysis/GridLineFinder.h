@@ -16,6 +16,10 @@ struct LineDirection {
   double dy = 0;
 };
 
+// The slopes the search scans the plane's rows along: 0 and each direction near them, as
+// dy / dx (or dx / dy for the transposed plane of the columns).
+std::vector<double> GridLineSlopes(const std::vector<LineDirection>& directions, bool columns);
+
 // The ink pixels (colour index not the background, not erased) of the lines found, row by
 // row from the top. The search needs up to five bits per pixel besides the map (on a plot it
 // touches little more than two of them); when they are not to be had (beyond the map's own size

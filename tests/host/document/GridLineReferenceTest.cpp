@@ -16,22 +16,6 @@
 
 namespace {
 
-// The rows' slopes of the directions near them, as the search takes them.
-std::vector<double> Slopes(const std::vector<LineDirection>& directions, bool columns) {
-  std::vector<double> slopes{0.0};
-  for (const LineDirection& d : directions) {
-    const double along = columns ? d.dy : d.dx;
-    const double across = columns ? d.dx : d.dy;
-    if (std::fabs(along) < std::fabs(across) || along == 0) continue;
-    const double slope = across / along;
-    if (std::fabs(slope) < 0.0044 || std::fabs(slope) > 0.5) continue;
-    bool known = false;
-    for (double s : slopes) known = known || std::fabs(s - slope) < 0.0044;
-    if (!known) slopes.push_back(slope);
-  }
-  return slopes;
-}
-
 struct Family {
   ShearedRows rows;
   std::vector<LineBand> bands;
@@ -60,8 +44,8 @@ std::vector<POINT> PlainGridLines(const CColorMap& map, const CMaskMap& mask,
       columns.InkRow(x)[y >> 6] |= uint64_t{1} << (y & 63);
     }
   }
-  const std::vector<Family> across = Families(rows, Slopes(directions, false));
-  const std::vector<Family> down = Families(columns, Slopes(directions, true));
+  const std::vector<Family> across = Families(rows, GridLineSlopes(directions, false));
+  const std::vector<Family> down = Families(columns, GridLineSlopes(directions, true));
   for (const Family& f : across)
     for (const LineBand& band : f.bands) MarkLineBand(rows, columns, f.rows, band);
   for (const Family& f : down)
