@@ -14,35 +14,23 @@
 
 namespace {
 
-// The first "%.*g" that reads back: the text vellor-cli printed before.
-std::string SearchedText(double value) {
+// The text of `format` ("%.*g", "%.*e" or "%.*f") with the fewest digits from `fewest` to
+// `most` that reads back to the value.
+std::string FirstReadingBack(const char* format, int fewest, int most, double value) {
   std::string text;
-  for (int digits = 1; digits <= 17; ++digits) {
-    text = FormatText("%.*g", digits, value);
+  for (int digits = fewest; digits <= most; ++digits) {
+    text = FormatText(format, digits, value);
     if (std::strtod(text.c_str(), nullptr) == value) break;
   }
   return text;
 }
 
-// The first "%.*e" that reads back: the shortest exponent layout.
-std::string SearchedExponentText(double value) {
-  std::string text;
-  for (int digits = 0; digits <= 16; ++digits) {
-    text = FormatText("%.*e", digits, value);
-    if (std::strtod(text.c_str(), nullptr) == value) break;
-  }
-  return text;
-}
-
-// The first "%.*f" that reads back, for values whose fixed text stays short enough to search.
-std::string SearchedFixedText(double value) {
-  std::string text;
-  for (int digits = 0; digits <= 60; ++digits) {
-    text = FormatText("%.*f", digits, value);
-    if (std::strtod(text.c_str(), nullptr) == value) break;
-  }
-  return text;
-}
+// The text vellor-cli printed before.
+std::string SearchedText(double value) { return FirstReadingBack("%.*g", 1, 17, value); }
+// The shortest exponent layout.
+std::string SearchedExponentText(double value) { return FirstReadingBack("%.*e", 0, 16, value); }
+// For values whose fixed text stays short enough to search.
+std::string SearchedFixedText(double value) { return FirstReadingBack("%.*f", 0, 60, value); }
 
 // The significant digits: no leading zeros, nor the trailing zeros of a whole number.
 std::size_t SignificantDigitCount(const std::string& text) {
