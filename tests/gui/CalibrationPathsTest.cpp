@@ -12,15 +12,10 @@
 #include "tests/gui/SessionFile.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
+#include "vellor/resources/resource.h"
 
 namespace {
 
-constexpr UINT kFileNew = 57600;
-constexpr UINT kFileOpen = 57601;
-constexpr UINT kFileSaveAs = 57604;
-constexpr UINT kEditCopy = 57634;
-constexpr UINT kEditPaste = 57637;
-constexpr UINT kModeManual = 32773;
 constexpr int kPromptText = 101;
 const char kPromptOrigin[] = "Click with the RIGHT mouse button on the origin of your plot.";
 
@@ -107,7 +102,7 @@ class CalibrationPaths : public ::testing::Test {
   }
 
   static bool SaveCopyAs(ProgramUnderTest& program, HWND frame, const std::string& path) {
-    PostCommand(frame, kFileSaveAs);
+    PostCommand(frame, ID_FILE_SAVE_AS);
     HWND dialog = WaitForDialog(program, "Save As", kStartTimeoutMs);
     if (!dialog || !ChooseFile(dialog, path)) return false;
     const bool closed = WaitUntilGone(dialog);
@@ -122,7 +117,7 @@ class CalibrationPaths : public ::testing::Test {
   }
 
   static bool OpenThroughMenu(ProgramUnderTest& program, HWND frame, const std::string& path) {
-    PostCommand(frame, kFileOpen);
+    PostCommand(frame, ID_FILE_OPEN);
     AnswerSaveQuestion(program, IDNO, 500);
     HWND dialog = WaitForDialog(program, "Open", kStartTimeoutMs);
     if (!dialog || !ChooseFile(dialog, path)) return false;
@@ -190,7 +185,7 @@ class CalibrationPaths : public ::testing::Test {
         break;
       }
       case Way::kFileNew:
-        PostCommand(frame, kFileNew);
+        PostCommand(frame, ID_FILE_NEW);
         break;
       case Way::kFileOpen:
         ASSERT_TRUE(OpenThroughMenu(program, frame, m_session));
@@ -199,9 +194,9 @@ class CalibrationPaths : public ::testing::Test {
         ASSERT_TRUE(LoadPictureThroughMenu(program, frame, m_picture));
         break;
       case Way::kPaste:
-        PostCommand(frame, kEditCopy);
+        PostCommand(frame, ID_EDIT_COPY);
         LetProgramSettle(program);
-        PostCommand(frame, kEditPaste);
+        PostCommand(frame, ID_EDIT_PASTE);
         break;
       case Way::kDropSession:
         ASSERT_TRUE(DropFileOnProgram(program.ProcessHandle(), frame, m_session, error)) << error;
@@ -268,7 +263,7 @@ class CalibrationPaths : public ::testing::Test {
     WindowReport report;
     std::string error;
     EXPECT_TRUE(ProbeProgramWindows(program.ProcessHandle(), frame, report, error)) << error;
-    return report.Item(kModeManual) && report.Item(kModeManual)->enabled;
+    return report.Item(ID_MODE_MANUAL) && report.Item(ID_MODE_MANUAL)->enabled;
   }
 
   std::string m_picture;

@@ -15,14 +15,12 @@
 #include "tests/gui/GuiDriver.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
+#include "vellor/resources/resource.h"
 
 namespace {
 
 using Bytes = ClipboardBytes;
 
-constexpr UINT kEditCopy = 57634;
-constexpr UINT kEditPaste = 57637;
-constexpr UINT kFileSaveAs = 57604;
 constexpr int kPromptText = 101;
 constexpr size_t kFileHeader = sizeof(BITMAPFILEHEADER);
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -75,7 +73,7 @@ Bytes EmbeddedPicture(const Bytes& session, const Bytes& picture) {
 
 bool SaveSessionAs(ProgramUnderTest& program, HWND frame, const std::string& path,
                    const char* title) {
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSaveAs, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE_AS, 0), 0);
   HWND dialog = WaitForDialog(program, "Save As", kStartTimeoutMs);
   return dialog && ChooseFile(dialog, path) &&
          program.WaitForTopLevelWindow(title, kStartTimeoutMs) != nullptr;
@@ -103,12 +101,12 @@ TEST(Clipboard, CopyThenPasteBringsBackTheSameBytesAsANewModifiedSession) {
   ASSERT_TRUE(SaveSessionAs(program, frame, folder + "\\first.vlr", "first.vlr - Vellor"));
   const Bytes first = ReadFileBytes(folder + "\\first.vlr");
 
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditCopy, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_EDIT_COPY, 0), 0);
   LetProgramSettle(program);
   ClipboardOwner clipboard;
   EXPECT_EQ(clipboard.Get(CF_DIB), block) << "Copy Bitmap put something else on the clipboard";
 
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditPaste, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_EDIT_PASTE, 0), 0);
   LetProgramSettle(program);
   ExpectCalibrationPrompt(program);
   // A new session: no file of its own, so saving cannot overwrite first.vlr.
@@ -161,9 +159,9 @@ TEST(Clipboard, BitmapFromAnotherProgramOnTheX11ClipboardPastes) {
   }
   ASSERT_FALSE(shown.empty() || shown == before)
       << "the X11 clipboard's image/bmp did not appear as CF_DIB";
-  EXPECT_TRUE(MenuItemEnabled(program, frame, kEditPaste));
+  EXPECT_TRUE(MenuItemEnabled(program, frame, ID_EDIT_PASTE));
 
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditPaste, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_EDIT_PASTE, 0), 0);
   LetProgramSettle(program);
   ExpectCalibrationPrompt(program);
   EXPECT_EQ(ScreenPixel(MainPane(frame), POINT{20, 20}), RGB(0, 255, 0));
@@ -188,17 +186,18 @@ TEST(Clipboard, PasteFollowsTheClipboardAndCopyThePicture) {
   HWND frame = StartUntitled(program);
   ASSERT_NE(frame, nullptr);
   LetProgramSettle(program);
-  EXPECT_FALSE(MenuItemEnabled(program, frame, kEditPaste)) << "text alone enables Paste";
-  EXPECT_FALSE(MenuItemEnabled(program, frame, kEditCopy)) << "Copy without a picture";
+  EXPECT_FALSE(MenuItemEnabled(program, frame, ID_EDIT_PASTE)) << "text alone enables Paste";
+  EXPECT_FALSE(MenuItemEnabled(program, frame, ID_EDIT_COPY)) << "Copy without a picture";
   // Copy without a picture does nothing, even when asked directly.
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditCopy, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_EDIT_COPY, 0), 0);
   LetProgramSettle(program);
   EXPECT_EQ(clipboard.Get(CF_TEXT), textBytes);
 
   const Bytes dib = TestPictureDib();
   ASSERT_TRUE(clipboard.Put(CF_DIB, dib));
-  EXPECT_TRUE(MenuItemEnabled(program, frame, kEditPaste));
+  EXPECT_TRUE(MenuItemEnabled(program, frame, ID_EDIT_PASTE));
   ASSERT_TRUE(clipboard.Put(CF_TEXT, Bytes()));
-  EXPECT_FALSE(MenuItemEnabled(program, frame, kEditPaste)) << "an empty clipboard enables Paste";
+  EXPECT_FALSE(MenuItemEnabled(program, frame, ID_EDIT_PASTE))
+      << "an empty clipboard enables Paste";
   EXPECT_TRUE(CloseProgram(program, frame));
 }

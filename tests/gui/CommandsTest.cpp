@@ -11,6 +11,7 @@
 #include "tests/gui/DigitizingDriver.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
+#include "vellor/resources/resource.h"
 
 namespace {
 
@@ -63,8 +64,6 @@ const std::vector<std::vector<ExpectedItem>> kMenu = {
      {0, "", false, false, false},
      {57664, "&About VELLOR...", true, true, true}},
 };
-constexpr UINT kNextPane = 57680;
-constexpr UINT kPreviousPane = 57681;
 
 const char* const kPopups[] = {"&File", "&Edit", "&Data", "&Mode", "&View", "&Help"};
 
@@ -242,13 +241,13 @@ TEST_F(Commands, WithAPictureLoadedAndCalibrated) {
   // With the overview active the document decides: Restrict X and Region of Interest need a
   // picture only, while the view's Mode commands are disabled.
   const Panes panes = FindPanes(m_frame);
-  PostCommand(m_frame, kNextPane);
+  PostCommand(m_frame, ID_NEXT_PANE);
   LetProgramSettle(m_program);
   WindowReport overview = Probe();
   EXPECT_TRUE(overview.Item(32775)->enabled);
   EXPECT_TRUE(overview.Item(32777)->enabled);
   EXPECT_FALSE(overview.Item(32773)->enabled);
-  PostCommand(m_frame, kPreviousPane);
+  PostCommand(m_frame, ID_PREV_PANE);
   LetProgramSettle(m_program);
   EXPECT_FALSE(Probe().Item(32775)->enabled);
 

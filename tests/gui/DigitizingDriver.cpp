@@ -1,4 +1,5 @@
 #include "tests/gui/DigitizingDriver.h"
+#include "vellor/resources/resource.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,8 +8,6 @@
 namespace {
 
 constexpr int kPromptText = 101;
-constexpr UINT kFileSave = 57603;
-constexpr UINT kExportData = 32778;
 
 LPARAM At(POINT client) { return MAKELPARAM(client.x, client.y); }
 
@@ -158,11 +157,11 @@ bool CalibrateByClicks(ProgramUnderTest& program, HWND pane, const ClickCalibrat
 }
 
 bool SaveSessionAs(ProgramUnderTest& program, HWND frame, const std::string& path) {
-  return SaveThroughDialog(program, frame, kFileSave, path);
+  return SaveThroughDialog(program, frame, ID_FILE_SAVE, path);
 }
 
 bool ExportDataTo(ProgramUnderTest& program, HWND frame, const std::string& path) {
-  return SaveThroughDialog(program, frame, kExportData, path);
+  return SaveThroughDialog(program, frame, ID_EXPORT_DATA, path);
 }
 
 std::string ReadTextFile(const std::string& path) {

@@ -14,12 +14,9 @@
 #include "tests/gui/SessionFile.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
+#include "vellor/resources/resource.h"
 
 namespace {
-
-constexpr UINT kModeManual = 32773;
-constexpr UINT kModeCentroid = 32771;
-constexpr UINT kModeAutoLine = 32772;
 
 // The plot values of a pixel under the fixture's calibration.
 double PlotX(LONG x) { return (x - 20) / 160.0 * 10.0; }
@@ -45,7 +42,7 @@ class Digitizing : public PlotTest {
   Digitizing() : PlotTest("vellor-digitizing") {}
   void ExpectMode(UINT checked) {
     const WindowReport report = Probe();
-    for (UINT id : {kModeManual, kModeCentroid, kModeAutoLine}) {
+    for (UINT id : {ID_MODE_MANUAL, ID_MODE_CENTROID, ID_MODE_AUTOLINE}) {
       const ProbedMenuItem* item = report.Item(id);
       ASSERT_NE(item, nullptr);
       EXPECT_TRUE(item->enabled) << id;
@@ -65,7 +62,7 @@ class Digitizing : public PlotTest {
 TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
   ASSERT_TRUE(CalibrateByClicks(m_program, m_panes.main, kPlotCalibration));
   SaveArtifactScreenshot("digitizing-calibrated");
-  ExpectMode(kModeManual);
+  ExpectMode(ID_MODE_MANUAL);
 
   // The status bar follows the mouse in plot values.
   PostMouseMove(m_panes.main, POINT{100, 80}, 0);
@@ -92,15 +89,15 @@ TEST_F(Digitizing, EachModeOnBothPanesEndsInTheSessionAndTheExport) {
   LetProgramSettle(m_program);
 
   // Centroid snaps a click near the spot to its centre (62, 42).
-  PostCommand(m_frame, kModeCentroid);
+  PostCommand(m_frame, ID_MODE_CENTROID);
   LetProgramSettle(m_program);
-  ExpectMode(kModeCentroid);
+  ExpectMode(ID_MODE_CENTROID);
   PostRightClick(m_panes.main, POINT{65, 39});
 
   // Auto Line follows the curve from a pixel of it.
-  PostCommand(m_frame, kModeAutoLine);
+  PostCommand(m_frame, ID_MODE_AUTOLINE);
   LetProgramSettle(m_program);
-  ExpectMode(kModeAutoLine);
+  ExpectMode(ID_MODE_AUTOLINE);
   const POINT start = CurvePixel(115);
   ASSERT_GE(start.x, 0);
   PostRightClick(m_panes.main, start);
@@ -172,7 +169,7 @@ TEST_F(Digitizing, ReopenedSessionShowsItsPointsAndDigitizesAtOnce) {
   PostRightClick(panes.main, POINT{140, 100});
   LetProgramSettle(reopened);
   SaveArtifactScreenshot("digitizing-reopened");
-  ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(57603, 0), 0);  // File Save
+  ::PostMessageA(m_frame, WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE, 0), 0);
   LetProgramSettle(reopened, 500);
   SessionFile session;
   ASSERT_TRUE(ReadSessionFile(Beside("again.vlr"), session));

@@ -17,11 +17,10 @@
 #include "tests/gui/GuiDriver.h"
 #include "tests/support/ModulePaths.h"
 #include "tests/support/Screenshot.h"
+#include "vellor/resources/resource.h"
 
 namespace {
 
-constexpr UINT kEditData = 32769;
-constexpr UINT kFileSave = 57603;
 constexpr int kGrid = 114;
 constexpr int kDeleteRows = 119;
 constexpr int kClearAll = 122;
@@ -124,7 +123,7 @@ HWND OpenEditData(ProgramUnderTest& program, const std::string& session, const c
   if (!program.Start("\"" + session + "\"")) return nullptr;
   *frame = program.WaitForTopLevelWindow(title, kStartTimeoutMs);
   if (!*frame) return nullptr;
-  ::PostMessageA(*frame, WM_COMMAND, MAKEWPARAM(kEditData, 0), 0);
+  ::PostMessageA(*frame, WM_COMMAND, MAKEWPARAM(ID_EDIT_DATA, 0), 0);
   HWND dialog = WaitForDialog(program, "Edit Data", kStartTimeoutMs);
   if (dialog) LetProgramSettle(program);
   return dialog;
@@ -202,7 +201,7 @@ TEST(EditData, PointsAreEditedCopiedDeletedAndConfirmedIntoTheSavedSession) {
   ASSERT_TRUE(WaitUntilGone(dialog));
   LetProgramSettle(program);
   SaveArtifactScreenshot("edit-data-confirmed");
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSave, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE, 0), 0);
   LetProgramSettle(program, 500);
   ASSERT_TRUE(CloseProgram(program, frame));
 
@@ -223,7 +222,7 @@ TEST(EditData, ToolBarButtonOpensTheDialogOnTheCurrentSetAndCancelKeepsIt) {
   HWND frame = program.WaitForTopLevelWindow("points.vlr - Vellor", kStartTimeoutMs);
   ASSERT_NE(frame, nullptr);
   LetProgramSettle(program);
-  ASSERT_TRUE(ClickToolBarButton(program, frame, kEditData));
+  ASSERT_TRUE(ClickToolBarButton(program, frame, ID_EDIT_DATA));
   HWND dialog = WaitForDialog(program, "Edit Data", kStartTimeoutMs);
   ASSERT_NE(dialog, nullptr);
   char listed[64] = {};
@@ -236,7 +235,7 @@ TEST(EditData, ToolBarButtonOpensTheDialogOnTheCurrentSetAndCancelKeepsIt) {
   EXPECT_EQ(X11ClipboardText(), "");
   PostClose(dialog, IDCANCEL);
   ASSERT_TRUE(WaitUntilGone(dialog));
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSave, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE, 0), 0);
   LetProgramSettle(program, 500);
   ASSERT_TRUE(CloseProgram(program, frame));
   EXPECT_EQ(Lines(RunCli(folder, "open points.vlr points")).size(), 3u)
@@ -274,7 +273,7 @@ TEST(EditData, RowsOfSelectedCellsGoAndASetLeftForAnotherStaysWrittenAfterCancel
   Press(dialog, kClearAll);  // dropped by Cancel
   PostClose(dialog, IDCANCEL);
   ASSERT_TRUE(WaitUntilGone(dialog));
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSave, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE, 0), 0);
   LetProgramSettle(program, 500);
   ASSERT_TRUE(CloseProgram(program, frame));
 
@@ -298,11 +297,11 @@ TEST(EditData, DialogDoesNotOpenWhenTheGridCannotBeMade) {
   ASSERT_TRUE(program.Start("\"" + session + "\""));
   HWND frame = program.WaitForTopLevelWindow("points.vlr - Vellor", kStartTimeoutMs);
   ASSERT_NE(frame, nullptr);
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditData, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_EDIT_DATA, 0), 0);
   EXPECT_EQ(WaitForDialog(program, "Edit Data", 1500), nullptr);
   EXPECT_EQ(WaitForMessageBox(program, 200), nullptr);
   // Nothing changed: closing asks nothing, and the file is as it was.
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSave, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE, 0), 0);
   LetProgramSettle(program, 500);
   EXPECT_TRUE(CloseProgram(program, frame));
   RegisterGridLibraryBesideTest();

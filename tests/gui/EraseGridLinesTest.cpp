@@ -11,10 +11,10 @@
 #include "tests/gui/DigitizingDriver.h"
 #include "tests/gui/SessionFile.h"
 #include "tests/support/Screenshot.h"
+#include "vellor/resources/resource.h"
 
 namespace {
 
-constexpr UINT kEraseGridLines = 32791;
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
 // The plot area runs from pixel (80, 339) at (0, -1.25) to (559, 40) at (2 pi, 1.25).
@@ -43,7 +43,7 @@ TEST(EraseGridLines, ShowsTheLinesInMagentaAndTheSessionKeepsThem) {
   ASSERT_TRUE(LoadPictureThroughMenu(program, frame, picture));
   ASSERT_TRUE(CalibrateByClicks(program, panes.main, kCalibration));
   EXPECT_NE(ScreenPixel(panes.main, kFrameTop), kMagenta);
-  PostCommand(frame, kEraseGridLines);
+  PostCommand(frame, ID_ERASE_GRID_LINES);
   LetProgramSettle(program, 800);
   EXPECT_EQ(WaitForMessageBox(program, 300), nullptr);
   EXPECT_EQ(ScreenPixel(panes.main, kFrameTop), kMagenta);

@@ -9,11 +9,10 @@
 
 #include "tests/gui/GuiDriver.h"
 #include "tests/support/Screenshot.h"
+#include "vellor/resources/resource.h"
 
 namespace {
 
-constexpr UINT kExportTable = 32792;
-constexpr UINT kCopyTable = 32793;
 constexpr int kTsv = 2301;
 constexpr int kFunction = 2306;
 constexpr int kAtStep = 2309;
@@ -63,7 +62,7 @@ TEST(ExportTable, TheDialogsChoicesWriteTheSameBytesAsVellorCli) {
   ASSERT_TRUE(program.Start("\"" + folder + "\\points.vlr\""));
   HWND frame = program.WaitForTopLevelWindow("points.vlr - Vellor", kStartTimeoutMs);
   ASSERT_NE(frame, nullptr);
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kExportTable, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_EXPORT_TABLE, 0), 0);
   HWND dialog = WaitForDialog(program, "Export Table", kStartTimeoutMs);
   ASSERT_NE(dialog, nullptr);
   LetProgramSettle(program);
@@ -101,7 +100,7 @@ TEST(ExportTable, TheDialogsChoicesWriteTheSameBytesAsVellorCli) {
   EXPECT_EQ(expected.substr(0, 27), "X\tData Set 1\tData Set 2\r\n0\t");
 
   // Copy Table: the same tab-separated table on the clipboard.
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kCopyTable, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_EDIT_COPY_TABLE, 0), 0);
   LetProgramSettle(program, 500);
   EXPECT_EQ(ClipboardText(), expected);
 

@@ -7,11 +7,10 @@
 
 #include "tests/gui/DigitizingDriver.h"
 #include "tests/support/Screenshot.h"
+#include "vellor/resources/resource.h"
 
 namespace {
 
-constexpr UINT kViewToolBar = 59392;
-constexpr UINT kAbout = 57664;
 constexpr int kSeparator = 4;  // the item after Load Bitmap
 
 // A drag of the bar from its separator to a screen point, as the mouse gives it.
@@ -85,7 +84,7 @@ TEST(FloatingToolBar, FloatsWhenDraggedOffAndDocksWhenDraggedBack) {
   SaveArtifactWindowShot("tool-bar-floating-narrow", frame, floating);
 
   // Its buttons still reach the frame's commands.
-  const LRESULT about = ::SendMessageA(toolBar, TB_COMMANDTOINDEX, kAbout, 0);
+  const LRESULT about = ::SendMessageA(toolBar, TB_COMMANDTOINDEX, ID_APP_ABOUT, 0);
   RECT button = {};
   ASSERT_TRUE(ToolBarItemRect(program, toolBar, static_cast<int>(about), button));
   const LPARAM middle =
@@ -121,10 +120,10 @@ TEST(FloatingToolBar, FloatsWhenDraggedOffAndDocksWhenDraggedBack) {
 
   // View, Toolbar hides the window and brings it back where it was.
   ::GetWindowRect(floating, &placed);
-  PostCommand(frame, kViewToolBar);
+  PostCommand(frame, ID_VIEW_TOOLBAR);
   LetProgramSettle(program);
   EXPECT_FALSE(::IsWindowVisible(floating));
-  PostCommand(frame, kViewToolBar);
+  PostCommand(frame, ID_VIEW_TOOLBAR);
   LetProgramSettle(program);
   EXPECT_TRUE(::IsWindowVisible(floating));
   RECT again = {};

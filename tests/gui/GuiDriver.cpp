@@ -11,6 +11,7 @@
 #include "tessel/client/GridLibrary.h"
 #include "tests/support/ModulePaths.h"
 #include "tests/support/TestDib.h"
+#include "vellor/resources/resource.h"
 
 namespace {
 
@@ -236,8 +237,7 @@ bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& b
 }
 
 bool LoadPictureThroughMenu(ProgramUnderTest& program, HWND frame, const std::string& path) {
-  constexpr UINT kLoadBitmap = 32770;
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kLoadBitmap, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_LOAD_BITMAP, 0), 0);
   HWND dialog = WaitForDialog(program, "Open", kStartTimeoutMs);
   if (!dialog || !ChooseFile(dialog, path)) return false;
   for (int i = 0; i < 100 && ::IsWindow(dialog); ++i) ::Sleep(50);
@@ -305,4 +305,3 @@ std::string RunCli(const std::string& folder, const std::string& arguments) {
   std::ifstream in(output, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-

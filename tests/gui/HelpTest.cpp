@@ -8,15 +8,9 @@
 #include "tests/gui/PlotTest.h"
 #include "tests/support/HelpViewer.h"
 #include "tests/support/Screenshot.h"
+#include "vellor/resources/resource.h"
 
 namespace {
-
-constexpr UINT kAxisSettings = 32768;
-constexpr UINT kEditData = 32769;
-constexpr UINT kModeAutoLine = 32772;
-constexpr UINT kRestrictX = 32775;
-constexpr UINT kRegionOfInterest = 32777;
-constexpr UINT kContextHelp = 57669;
 
 // F1 typed into the dialog, as the user's key reaches it.
 void PressF1In(HWND dialog) {
@@ -96,10 +90,10 @@ TEST_F(Help, F1InEachDialogOpensItsTopic) {
     const char* expected;
     int close;
   } commands[] = {
-      {kAxisSettings, "Plot Axes Settings", "dialog shows the whole calibration", IDCANCEL},
-      {kRestrictX, "Restrict X Value", "opens a small window", IDCANCEL},
-      {kRegionOfInterest, "Region of Interest", "limits digitizing to a rectangle", IDCANCEL},
-      {kEditData, "Edit Data", "shows the current set in a grid", IDCANCEL},
+      {ID_AXIS_SETTINGS, "Plot Axes Settings", "dialog shows the whole calibration", IDCANCEL},
+      {ID_RESTRICT_X, "Restrict X Value", "opens a small window", IDCANCEL},
+      {ID_REGION_OF_INTEREST, "Region of Interest", "limits digitizing to a rectangle", IDCANCEL},
+      {ID_EDIT_DATA, "Edit Data", "shows the current set in a grid", IDCANCEL},
   };
   for (const auto& c : commands) {
     SCOPED_TRACE(c.caption);
@@ -114,9 +108,9 @@ TEST_F(Help, F1InEachDialogOpensItsTopic) {
 
 TEST_F(Help, ShiftF1OnTheAutoLineButtonLeadsToTheModes) {
   RECT button = {};
-  ASSERT_TRUE(ToolBarButtonRect(m_program, m_frame, kModeAutoLine, button));
+  ASSERT_TRUE(ToolBarButtonRect(m_program, m_frame, ID_MODE_AUTOLINE, button));
   ASSERT_NE(WaitForPrompt(m_program, kStartTimeoutMs), nullptr);
-  PostCommand(m_frame, kContextHelp);
+  PostCommand(m_frame, ID_CONTEXT_HELP);
   LetProgramSettle(m_program);
   // In help mode the frame holds the mouse: the click on the (greyed) button reaches it.
   POINT middle = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};

@@ -11,16 +11,9 @@
 #include "tests/gui/SessionFile.h"
 #include "tests/gui/SinePlot.h"  // crossing.png: the sine blue, the cosine red
 #include "tests/support/Screenshot.h"
+#include "vellor/resources/resource.h"
 
 namespace {
-
-constexpr UINT kModeCentroid = 32771;
-constexpr UINT kModeAutoLine = 32772;
-constexpr UINT kModeManual = 32773;
-constexpr UINT kFollowCurveColour = 32786;
-constexpr UINT kRestrictX = 32775;
-constexpr UINT kRegionOfInterest = 32777;
-constexpr UINT kEditData = 32769;
 
 HWND OpenDialog(ProgramUnderTest& program, HWND frame, UINT command, const char* caption) {
   PostCommand(frame, command);
@@ -88,14 +81,14 @@ TEST(ManualFigures, AFirstPlotThroughTheManualsChapters) {
   SaveArtifactWindowShot("main-window-with-picture", frame);
 
   // The three modes on the blue sine, following its colour past the grid and the red cosine.
-  PostCommand(frame, kFollowCurveColour);
-  PostCommand(frame, kModeManual);
+  PostCommand(frame, ID_MODE_CURVE_COLOUR);
+  PostCommand(frame, ID_MODE_MANUAL);
   PostRightClick(panes.main, SineCurvePixel(5.5));
   LetProgramSettle(program);
-  PostCommand(frame, kModeCentroid);
+  PostCommand(frame, ID_MODE_CENTROID);
   PostRightClick(panes.main, SineCurvePixel(2.5, 2));
   LetProgramSettle(program);
-  PostCommand(frame, kModeAutoLine);
+  PostCommand(frame, ID_MODE_AUTOLINE);
   PostRightClick(panes.main, SineCurvePixel(1.0, 3));
   LetProgramSettle(program, 800);
   SaveArtifactWindowShot("digitizing-each-mode", frame);
@@ -109,7 +102,7 @@ TEST(ManualFigures, AFirstPlotThroughTheManualsChapters) {
   SaveArtifactWindowShot("mask-marked", frame);
 
   // Restrict X and Auto: the sine where X = 2.8, where it is the steepest ink on the line.
-  HWND restrict = OpenDialog(program, frame, kRestrictX, "Restrict X Value");
+  HWND restrict = OpenDialog(program, frame, ID_RESTRICT_X, "Restrict X Value");
   ASSERT_NE(restrict, nullptr);
   TypeInto(restrict, 112, "2.8");
   PressButton(restrict, 128);
@@ -119,7 +112,7 @@ TEST(ManualFigures, AFirstPlotThroughTheManualsChapters) {
   ASSERT_TRUE(WaitUntilGone(restrict));
 
   // The region of interest: the plot's frame.
-  HWND region = OpenDialog(program, frame, kRegionOfInterest, "Region of Interest");
+  HWND region = OpenDialog(program, frame, ID_REGION_OF_INTEREST, "Region of Interest");
   ASSERT_NE(region, nullptr);
   ::SendMessageA(::GetDlgItem(region, 133), BM_CLICK, 0, 0);
   TypeInto(region, 129, "0");
@@ -132,7 +125,7 @@ TEST(ManualFigures, AFirstPlotThroughTheManualsChapters) {
   ASSERT_TRUE(WaitUntilGone(region));
 
   // Edit Data with the traced curve.
-  HWND editData = OpenDialog(program, frame, kEditData, "Edit Data");
+  HWND editData = OpenDialog(program, frame, ID_EDIT_DATA, "Edit Data");
   ASSERT_NE(editData, nullptr);
   LetProgramSettle(program, 500);
   SaveArtifactWindowShot("edit-data", frame, editData);

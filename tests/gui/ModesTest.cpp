@@ -8,12 +8,9 @@
 #include "tests/gui/DigitizingDriver.h"
 #include "tests/gui/PlotTest.h"
 #include "tests/support/WindowProbe.h"
+#include "vellor/resources/resource.h"
 
 namespace {
-
-constexpr UINT kModeManual = 32773;
-constexpr UINT kModeCentroid = 32771;
-constexpr UINT kModeAutoLine = 32772;
 
 class Modes : public PlotTest {
  protected:
@@ -34,7 +31,7 @@ class Modes : public PlotTest {
   UINT CheckedMode() {
     const WindowReport report = Probe();
     UINT checked = 0;
-    for (UINT id : {kModeManual, kModeCentroid, kModeAutoLine}) {
+    for (UINT id : {ID_MODE_MANUAL, ID_MODE_CENTROID, ID_MODE_AUTOLINE}) {
       const ProbedMenuItem* item = report.Item(id);
       if (!item || !item->enabled) return 0;
       if (item->checked) checked = id;
@@ -60,9 +57,9 @@ class Modes : public PlotTest {
 }  // namespace
 
 TEST_F(Modes, AbortAtTheProgressWindowKeepsTheModeAndLeavesNoMap) {
-  for (UINT mode : {kModeCentroid, kModeAutoLine}) {
+  for (UINT mode : {ID_MODE_CENTROID, ID_MODE_AUTOLINE}) {
     Choose(mode);
-    EXPECT_EQ(CheckedMode(), kModeManual) << mode;
+    EXPECT_EQ(CheckedMode(), ID_MODE_MANUAL) << mode;
   }
   // Each try built anew: there was no map to keep.
   EXPECT_EQ(ProgressWindowsSeen(m_program.ProcessHandle()), 3);
@@ -74,26 +71,26 @@ TEST_F(Modes, AbortAtTheProgressWindowKeepsTheModeAndLeavesNoMap) {
 
 TEST_F(Modes, CentroidChosenTwiceBuildsTheMapOnce) {
   Watch(false);
-  Choose(kModeCentroid);
-  EXPECT_EQ(CheckedMode(), kModeCentroid);
-  Choose(kModeCentroid);
-  EXPECT_EQ(CheckedMode(), kModeCentroid);
-  Choose(kModeManual);
-  EXPECT_EQ(CheckedMode(), kModeManual);
-  Choose(kModeAutoLine);
-  EXPECT_EQ(CheckedMode(), kModeAutoLine);
-  Choose(kModeCentroid);
-  EXPECT_EQ(CheckedMode(), kModeCentroid);
+  Choose(ID_MODE_CENTROID);
+  EXPECT_EQ(CheckedMode(), ID_MODE_CENTROID);
+  Choose(ID_MODE_CENTROID);
+  EXPECT_EQ(CheckedMode(), ID_MODE_CENTROID);
+  Choose(ID_MODE_MANUAL);
+  EXPECT_EQ(CheckedMode(), ID_MODE_MANUAL);
+  Choose(ID_MODE_AUTOLINE);
+  EXPECT_EQ(CheckedMode(), ID_MODE_AUTOLINE);
+  Choose(ID_MODE_CENTROID);
+  EXPECT_EQ(CheckedMode(), ID_MODE_CENTROID);
   EXPECT_EQ(ProgressWindowsSeen(m_program.ProcessHandle()), 1);
 }
 
 TEST_F(Modes, EachModeShowsItsCursor) {
   Watch(false);
   EXPECT_EQ(CursorOverPicture(), 1) << "the cross in Manual mode";
-  Choose(kModeCentroid);
+  Choose(ID_MODE_CENTROID);
   EXPECT_EQ(CursorOverPicture(), 112);
-  Choose(kModeAutoLine);
+  Choose(ID_MODE_AUTOLINE);
   EXPECT_EQ(CursorOverPicture(), 114);
-  Choose(kModeManual);
+  Choose(ID_MODE_MANUAL);
   EXPECT_EQ(CursorOverPicture(), 1);
 }

@@ -16,12 +16,9 @@
 #include "tests/gui/SessionFile.h"
 #include "tests/gui/SinePlot.h"
 #include "tests/support/Screenshot.h"
+#include "vellor/resources/resource.h"
 
 namespace {
-
-constexpr UINT kModeCentroid = 32771;
-constexpr UINT kModeAutoLine = 32772;
-constexpr UINT kFollowCurveColour = 32786;
 
 // The frame touches the curve's ends and is erased as a user would: 3 pixels around each line.
 void MaskFrame(HWND pane) {
@@ -62,18 +59,18 @@ TEST(PictureDigitizing, PngAndJpegSinePointsLieOnTheCurveAfterSaveAndReopen) {
     ASSERT_TRUE(LoadPictureThroughMenu(program, frame, picture));
     ASSERT_TRUE(CalibrateByClicks(program, panes.main, kSineCalibration));
     MaskFrame(panes.main);
-    PostCommand(frame, kFollowCurveColour);
+    PostCommand(frame, ID_MODE_CURVE_COLOUR);
     LetProgramSettle(program);
 
     const POINT manual = SineCurvePixel(3.0);
     PostRightClick(panes.main, manual);
     LetProgramSettle(program);
-    PostCommand(frame, kModeCentroid);
+    PostCommand(frame, ID_MODE_CENTROID);
     LetProgramSettle(program);
     // Off the curve, between grid lines: the centroid of the curve's ink nearby.
     PostRightClick(panes.main, SineCurvePixel(2.5, 2));
     LetProgramSettle(program);
-    PostCommand(frame, kModeAutoLine);
+    PostCommand(frame, ID_MODE_AUTOLINE);
     LetProgramSettle(program);
     // Above the curve where it rises, so the trace runs both ways; the document tests' click.
     PostRightClick(panes.main, POINT{static_cast<LONG>(SinePixelX(1.0)),

@@ -17,13 +17,9 @@
 #include "tests/support/TestDib.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
+#include "vellor/resources/resource.h"
 
 namespace {
-
-constexpr UINT kFileNew = 57600;
-constexpr UINT kFileSaveAs = 57604;
-constexpr UINT kFollowCurveColour = 32786;
-constexpr UINT kEditPaste = 57637;
 
 HWND MainPane(HWND frame) { return ::GetDlgItem(::GetDlgItem(frame, 0xE900), 0xE901); }
 
@@ -88,14 +84,14 @@ TEST(PictureFormats, PngAndJpegLoadSaveReopenAndDrop) {
     SaveArtifactScreenshot(picture == png ? "picture-png" : "picture-jpeg");
   }
   ASSERT_TRUE(LoadPictureThroughMenu(program, frame, png));
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSaveAs, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE_AS, 0), 0);
   HWND dialog = WaitForDialog(program, "Save As", kStartTimeoutMs);
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(ChooseFile(dialog, session));
   ASSERT_NE(program.WaitForTopLevelWindow("sine.vlr - Vellor", kStartTimeoutMs), nullptr);
 
   // A new session has no picture; the dropped JPEG loads as Load Bitmap does.
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileNew, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_NEW, 0), 0);
   ASSERT_NE(program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs), nullptr);
   EXPECT_TRUE(WaitForWhitePane(pane));
   std::string error;
@@ -104,7 +100,7 @@ TEST(PictureFormats, PngAndJpegLoadSaveReopenAndDrop) {
   SaveArtifactScreenshot("picture-dropped-jpeg");
 
   // The dropped session opens, and its PNG is decoded again.
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileNew, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_NEW, 0), 0);
   ASSERT_NE(program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs), nullptr);
   ASSERT_TRUE(DropFileOnProgram(program.ProcessHandle(), frame, session, error)) << error;
   EXPECT_NE(program.WaitForTopLevelWindow("sine.vlr - Vellor", kStartTimeoutMs), nullptr);
@@ -118,7 +114,7 @@ TEST(PictureFormats, FollowCurveColourIsCheckedAndKeptBetweenRuns) {
     WindowReport report;
     std::string error;
     EXPECT_TRUE(ProbeProgramWindows(program.ProcessHandle(), frame, report, error)) << error;
-    const ProbedMenuItem* item = report.Item(kFollowCurveColour);
+    const ProbedMenuItem* item = report.Item(ID_MODE_CURVE_COLOUR);
     EXPECT_NE(item, nullptr);
     return item && item->checked;
   };
@@ -127,7 +123,7 @@ TEST(PictureFormats, FollowCurveColourIsCheckedAndKeptBetweenRuns) {
     HWND frame = StartUntitled(program);
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(checked(program, frame));
-    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFollowCurveColour, 0), 0);
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_MODE_CURVE_COLOUR, 0), 0);
     LetProgramSettle(program);
     EXPECT_TRUE(checked(program, frame));
     EXPECT_EQ(ProgramSetting("Settings", "FollowCurveColour"), "1");
@@ -137,7 +133,7 @@ TEST(PictureFormats, FollowCurveColourIsCheckedAndKeptBetweenRuns) {
   HWND frame = StartUntitled(program);
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(checked(program, frame));
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFollowCurveColour, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_MODE_CURVE_COLOUR, 0), 0);
   LetProgramSettle(program);
   EXPECT_FALSE(checked(program, frame));
   EXPECT_EQ(ProgramSetting("Settings", "FollowCurveColour"), "0");
@@ -165,7 +161,7 @@ bool PasteEnabled(ProgramUnderTest& program, HWND frame) {
   WindowReport report;
   std::string error;
   return ProbeProgramWindows(program.ProcessHandle(), frame, report, error) &&
-         report.Item(kEditPaste) && report.Item(kEditPaste)->enabled;
+         report.Item(ID_EDIT_PASTE) && report.Item(ID_EDIT_PASTE)->enabled;
 }
 
 }  // namespace
@@ -237,13 +233,13 @@ TEST(PictureFormats, PngAndFileListsOnTheClipboardPaste) {
     }
     EXPECT_TRUE(enabled) << "Paste Bitmap stays greyed";
 
-    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditPaste, 0), 0);
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_EDIT_PASTE, 0), 0);
     if (c.pastes) {
       EXPECT_NE(WaitForPrompt(program, kStartTimeoutMs), nullptr) << "no calibration prompt";
       EXPECT_TRUE(WaitForPlot(MainPane(frame)));
       SaveArtifactScreenshot(index == 0 ? "pasted-png-from-x11" : "pasted-png");
       const std::string session = folder + "\\pasted" + std::to_string(index) + ".vlr";
-      ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSaveAs, 0), 0);
+      ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE_AS, 0), 0);
       HWND dialog = WaitForDialog(program, "Save As", kStartTimeoutMs);
       ASSERT_NE(dialog, nullptr);
       ASSERT_TRUE(ChooseFile(dialog, session));
@@ -268,7 +264,6 @@ TEST(PictureFormats, PngAndFileListsOnTheClipboardPaste) {
 // A pasted true-colour picture takes Centroid while Follow Curve Colour is on; with it off the
 // message says why it cannot.
 TEST(PictureFormats, PastedTrueColourPictureTakesCentroidWithFollowCurveColour) {
-  constexpr UINT kModeCentroid = 32771;
   TestDib picture;
   picture.width = 200;
   picture.height = 150;
@@ -283,10 +278,11 @@ TEST(PictureFormats, PastedTrueColourPictureTakesCentroidWithFollowCurveColour) 
     ProgramUnderTest program;
     HWND frame = StartUntitled(program);
     ASSERT_NE(frame, nullptr);
-    if (followCurveColour) ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFollowCurveColour, 0), 0);
-    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kEditPaste, 0), 0);
+    if (followCurveColour)
+      ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_MODE_CURVE_COLOUR, 0), 0);
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_EDIT_PASTE, 0), 0);
     ASSERT_TRUE(CalibrateByClicks(program, MainPane(frame), kPlotCalibration));
-    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kModeCentroid, 0), 0);
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_MODE_CENTROID, 0), 0);
     HWND box = WaitForMessageBox(program, 1500);
     if (followCurveColour) {
       EXPECT_EQ(box, nullptr) << MessageBoxText(box);
@@ -304,8 +300,8 @@ TEST(PictureFormats, PastedTrueColourPictureTakesCentroidWithFollowCurveColour) 
     WindowReport report;
     std::string error;
     ASSERT_TRUE(ProbeProgramWindows(program.ProcessHandle(), frame, report, error)) << error;
-    ASSERT_NE(report.Item(kModeCentroid), nullptr);
-    EXPECT_EQ(report.Item(kModeCentroid)->checked, followCurveColour);
+    ASSERT_NE(report.Item(ID_MODE_CENTROID), nullptr);
+    EXPECT_EQ(report.Item(ID_MODE_CENTROID)->checked, followCurveColour);
     ::PostMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
     if (HWND question = WaitForMessageBox(program, 1500)) PressButton(question, IDNO);
     DWORD code = 0;

@@ -5,6 +5,7 @@
 
 #include "tests/gui/DigitizingDriver.h"
 #include "tests/support/Screenshot.h"
+#include "vellor/resources/resource.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST(Picture, FileNewClearsEveryPaneAndItsScrollBars) {
   ASSERT_TRUE(WaitForColour(overview, belowPicture, kBlack));
   ASSERT_EQ(ScreenPixel(mainPane, POINT{125, 75}), kBlack);
 
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(57600, 0), 0);  // File New
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_NEW, 0), 0);
   LetProgramSettle(program);
   SaveArtifactScreenshot("file-new-after-picture");
   EXPECT_EQ(static_cast<DWORD>(::GetWindowLongA(magnified, GWL_STYLE)) & bars, 0u);

@@ -14,18 +14,15 @@
 #include "tests/gui/SinePlot.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
+#include "vellor/resources/resource.h"
 
 namespace {
-
-constexpr UINT kModeAutoLine = 32772;
-constexpr UINT kFollowCurveColour = 32786;
-constexpr UINT kPreciseTracing = 32790;
 
 bool Checked(ProgramUnderTest& program, HWND frame) {
   WindowReport report;
   std::string error;
   EXPECT_TRUE(ProbeProgramWindows(program.ProcessHandle(), frame, report, error)) << error;
-  const ProbedMenuItem* item = report.Item(kPreciseTracing);
+  const ProbedMenuItem* item = report.Item(ID_MODE_PRECISE_TRACE);
   EXPECT_NE(item, nullptr);
   return item && item->checked;
 }
@@ -45,7 +42,7 @@ TEST(PreciseTracing, OneClickExportsTheWholeSineAndTheToggleIsKept) {
     ::ShowWindow(frame, SW_MAXIMIZE);
     LetProgramSettle(program);
     EXPECT_FALSE(Checked(program, frame));
-    PostCommand(frame, kPreciseTracing);
+    PostCommand(frame, ID_MODE_PRECISE_TRACE);
     LetProgramSettle(program);
     EXPECT_TRUE(Checked(program, frame));
     EXPECT_EQ(ProgramSetting("Settings", "PreciseTracing"), "1");
@@ -53,8 +50,8 @@ TEST(PreciseTracing, OneClickExportsTheWholeSineAndTheToggleIsKept) {
     const Panes panes = FindPanes(frame);
     ASSERT_TRUE(LoadPictureThroughMenu(program, frame, picture));
     ASSERT_TRUE(CalibrateByClicks(program, panes.main, kSineCalibration));
-    PostCommand(frame, kFollowCurveColour);
-    PostCommand(frame, kModeAutoLine);
+    PostCommand(frame, ID_MODE_CURVE_COLOUR);
+    PostCommand(frame, ID_MODE_AUTOLINE);
     LetProgramSettle(program);
     // Where the sine falls, which the classic trace covers only to the right of the click.
     PostRightClick(panes.main,
@@ -94,7 +91,7 @@ TEST(PreciseTracing, OneClickExportsTheWholeSineAndTheToggleIsKept) {
   HWND frame = StartUntitled(program);
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(Checked(program, frame));
-  PostCommand(frame, kPreciseTracing);
+  PostCommand(frame, ID_MODE_PRECISE_TRACE);
   LetProgramSettle(program);
   EXPECT_FALSE(Checked(program, frame));
   EXPECT_EQ(ProgramSetting("Settings", "PreciseTracing"), "0");

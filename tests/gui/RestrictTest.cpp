@@ -10,11 +10,9 @@
 #include "tests/gui/PlotTest.h"
 #include "tests/gui/SessionFile.h"
 #include "tests/support/Screenshot.h"
+#include "vellor/resources/resource.h"
 
 namespace {
-
-constexpr UINT kRestrictX = 32775;
-constexpr UINT kRegionOfInterest = 32777;
 
 class Restrict : public PlotTest {
  protected:
@@ -42,7 +40,7 @@ class Restrict : public PlotTest {
 }  // namespace
 
 TEST_F(Restrict, RestrictXPullsTheCursorStepsAndFindsTheCurve) {
-  PostCommand(m_frame, kRestrictX);
+  PostCommand(m_frame, ID_RESTRICT_X);
   HWND window = WaitForDialog(m_program, "Restrict X Value", kStartTimeoutMs);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(::IsWindowEnabled(m_frame)) << "the window is modeless";
@@ -105,7 +103,7 @@ TEST_F(Restrict, RestrictXPullsTheCursorStepsAndFindsTheCurve) {
 }
 
 TEST_F(Restrict, RegionOfInterestRefusesAClickOutsideIt) {
-  PostCommand(m_frame, kRegionOfInterest);
+  PostCommand(m_frame, ID_REGION_OF_INTEREST);
   HWND dialog = WaitForDialog(m_program, "Region of Interest", kStartTimeoutMs);
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(WaitUntilDisabled(m_frame)) << "the dialog is modal";

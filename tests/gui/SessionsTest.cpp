@@ -7,10 +7,10 @@
 #include "tests/gui/GuiDriver.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowProbe.h"
+#include "vellor/resources/resource.h"
 
 namespace {
 
-constexpr UINT kFileSaveAs = 57604;
 constexpr UINT kRecentFile1 = 57616;
 constexpr UINT kRecentFile2 = 57617;
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -50,7 +50,7 @@ TEST(Sessions, SavedSessionGoesToTheRecentFilesAndOpensFromTheCommandLine) {
     HWND frame = StartUntitled(program);
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(LoadPictureThroughMenu(program, frame, picture));
-    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kFileSaveAs, 0), 0);
+    ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE_AS, 0), 0);
     HWND dialog = WaitForDialog(program, "Save As", kStartTimeoutMs);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(ChooseFile(dialog, session));
@@ -70,7 +70,7 @@ TEST(Sessions, SavedSessionGoesToTheRecentFilesAndOpensFromTheCommandLine) {
   SaveArtifactScreenshot("session-from-command-line");
 
   // A new session, then the first recent file brings the saved one back.
-  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(57600, 0), 0);
+  ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(ID_FILE_NEW, 0), 0);
   ASSERT_NE(program.WaitForTopLevelWindow("Untitled - Vellor", kStartTimeoutMs), nullptr);
   ::PostMessageA(frame, WM_COMMAND, MAKEWPARAM(kRecentFile1, 0), 0);
   EXPECT_NE(program.WaitForTopLevelWindow("plot session.vlr - Vellor", kStartTimeoutMs), nullptr);
