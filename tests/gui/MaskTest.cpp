@@ -11,6 +11,7 @@
 #include "tests/gui/DigitizingDriver.h"
 #include "tests/gui/SessionFile.h"
 #include "tests/support/Screenshot.h"
+#include "vellor/resources/resource.h"
 
 namespace {
 
@@ -115,9 +116,9 @@ TEST(Mask, MarksThatLeaveTheDocumentLeaveBothPanes) {
     ASSERT_EQ(ScreenPixel(panes.main, marked), kMagenta);
 
     if (c.change == Change::kPaste) {
-      PostCommand(frame, 57634);
+      PostCommand(frame, ID_EDIT_COPY);
       LetProgramSettle(program);
-      PostCommand(frame, 57637);
+      PostCommand(frame, ID_EDIT_PASTE);
       if (HWND question = WaitForMessageBox(program, kStartTimeoutMs)) PressButton(question, IDNO);
       ASSERT_NE(WaitForPrompt(program, kStartTimeoutMs), nullptr);
       LetProgramSettle(program, 500);
