@@ -106,5 +106,13 @@ using PlanePixels = std::vector<std::pair<int64_t, int64_t>>;
 constexpr int64_t kTransposedStrip = 512;
 void TransposeRows(const LinePlane& plane, LinePlane& twin, int64_t y0, int64_t y1);
 
+// Only the twin's rows flagged in `wanted` (a byte each, one for each of the plane's columns)
+// transposed from the plane: the rest of the twin stays empty and its memory untouched.
+void TransposeWantedRows(const LinePlane& plane, LinePlane& twin,
+                         const std::vector<uint8_t>& wanted);
+
+// Bit j of a[i] swaps with bit i of a[j]; `a` is aligned to 16 bytes.
+void Transpose64(uint64_t a[64]);
+
 // The plane's ink transposed into its empty twin.
 LinePlane Transposed(const LinePlane& plane);
