@@ -38,9 +38,9 @@ std::vector<Family> FindFamilies(const LinePlane& plane, const std::vector<doubl
   return families;
 }
 
-void MarkFamilies(LinePlane& plane, LinePlane& twin, const std::vector<Family>& families) {
+void MarkFamilies(LinePlane& plane, const std::vector<Family>& families) {
   for (const Family& family : families)
-    for (const LineBand& band : family.bands) MarkLineBand(plane, twin, family.rows, band);
+    for (const LineBand& band : family.bands) MarkLineBand(plane, family.rows, band);
 }
 
 // Calls erased(x, y) for the pixels to erase of the families' lines, in the plane's order; some
@@ -196,8 +196,8 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
   const std::vector<Family> across = FindFamilies(rows, GridLineSlopes(directions, false), rules);
   SearchColumns(rows, columns, down, twinInk, rules);
   // Each side must know the other's lines before it tells curves from lines.
-  MarkFamilies(rows, columns, across);
-  MarkFamilies(columns, rows, down);
+  MarkFamilies(rows, across);
+  MarkFamilies(columns, down);
   // A bit a pixel in the picture's order, so that the pixels come out sorted and once each:
   // the rows' ink words hold them once the rows are done with.
   const PlaneColours colours{&map, colors, colorCount, false};

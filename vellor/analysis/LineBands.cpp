@@ -11,8 +11,8 @@ struct Chain {
   int64_t u1;
 };
 
-// Calls visit(u, word) for the ink of sheared row v between u0 and u1, a word of up to 64
-// pixels at a time: bit b of the word is pixel u + b.
+// Calls visit(u, word, y) for the ink of sheared row v between u0 and u1, a word of up to 64
+// pixels at a time: bit b of the word is pixel u + b, which lies in the plane's row y.
 template <class Visit>
 void ForEachInkWord(const LinePlane& plane, const ShearedRows& rows, int64_t v, int64_t u0,
                     int64_t u1, Visit&& visit) {
@@ -27,7 +27,7 @@ void ForEachInkWord(const LinePlane& plane, const ShearedRows& rows, int64_t v, 
       const int64_t base = w << 6;
       if (from > base) word &= ~uint64_t{0} << (from - base);
       if (to < base + 63) word &= ~uint64_t{0} >> (base + 63 - to);
-      if (word) visit(base, word);
+      if (word) visit(base, word, y);
     }
   }
 }
@@ -35,7 +35,7 @@ void ForEachInkWord(const LinePlane& plane, const ShearedRows& rows, int64_t v, 
 // Calls visit(u) for each ink pixel of sheared row v, in order.
 template <class Visit>
 void ForEachInk(const LinePlane& plane, const ShearedRows& rows, int64_t v, Visit&& visit) {
-  ForEachInkWord(plane, rows, v, 0, plane.width - 1, [&](int64_t base, uint64_t word) {
+  ForEachInkWord(plane, rows, v, 0, plane.width - 1, [&](int64_t base, uint64_t word, int64_t) {
     for (; word; word &= word - 1) visit(base + __builtin_ctzll(word));
   });
 }
@@ -44,7 +44,7 @@ int64_t InkCount(const LinePlane& plane, const ShearedRows& rows, int64_t v, int
                  int64_t u1) {
   int64_t count = 0;
   ForEachInkWord(plane, rows, v, u0, u1,
-                 [&](int64_t, uint64_t word) { count += __builtin_popcountll(word); });
+                 [&](int64_t, uint64_t word, int64_t) { count += __builtin_popcountll(word); });
   return count;
 }
 
@@ -149,14 +149,8 @@ std::vector<LineBand> FindLineBands(const LinePlane& plane, const ShearedRows& r
   return bands;
 }
 
-void MarkLineBand(LinePlane& plane, LinePlane& twin, const ShearedRows& rows,
-                  const LineBand& band) {
-  for (int64_t u = band.u0; u <= band.u1; ++u) {
-    for (int64_t v = band.first; v <= band.last; ++v) {
-      const int64_t y = v + rows.Shift(u);
-      if (!plane.Has(u, y, kPlaneInk)) continue;
-      plane.SetLine(u, y);
-      twin.SetLine(y, u);
-    }
-  }
+void MarkLineBand(LinePlane& plane, const ShearedRows& rows, const LineBand& band) {
+  for (int64_t v = band.first; v <= band.last; ++v)
+    ForEachInkWord(plane, rows, v, band.u0, band.u1,
+                   [&](int64_t base, uint64_t word, int64_t y) { plane.SetLines(base, y, word); });
 }

@@ -41,6 +41,6 @@ struct LineBand {
 std::vector<LineBand> FindLineBands(const LinePlane& plane, const ShearedRows& rows,
                                     const GridLineRules& rules);
 
-// Sets kPlaneLine on the band's ink pixels, and on the same pixels of `twin`, the plane's
-// transpose.
-void MarkLineBand(LinePlane& plane, LinePlane& twin, const ShearedRows& rows, const LineBand& band);
+// Sets kPlaneLine on the band's ink pixels, a word at a time; the plane's twin, which shares its
+// lines, sees them too.
+void MarkLineBand(LinePlane& plane, const ShearedRows& rows, const LineBand& band);

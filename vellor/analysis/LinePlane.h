@@ -23,11 +23,15 @@ struct PlaneLines {
         bits(static_cast<size_t>(rows * rowWords)),
         inRow(static_cast<size_t>(rows), 0) {}
   bool Has(int64_t x, int64_t y) const {
-    return inRow[static_cast<size_t>(y)] && ((bits[At(x, y)] >> (x & 63)) & 1);
+    return inRow[static_cast<size_t>(y)] && bits.Bit(At(x, y), static_cast<unsigned>(x & 63));
   }
   void Set(int64_t x, int64_t y) {
     inRow[static_cast<size_t>(y)] = 1;
     bits[At(x, y)] |= uint64_t{1} << (x & 63);
+  }
+  void SetWord(int64_t x0, int64_t y, uint64_t word) {
+    inRow[static_cast<size_t>(y)] = 1;
+    bits[At(x0, y)] |= word;
   }
   // In size_t, which a 32-bit build multiplies in one instruction: the words are in memory.
   size_t At(int64_t x, int64_t y) const {
@@ -64,6 +68,11 @@ class LinePlane {
   void SetLine(int64_t x, int64_t y) {
     if (m_ownLines && !LineAt(x, y)) m_ownLines->Set(x, y);
   }
+  // Sets the pixels x0 + b of row y for the bits b of `bits`, x0 a multiple of 64, as the twin's
+  // SetLine would not: a pixel either plane marks is a line pixel.
+  void SetLines(int64_t x0, int64_t y, uint64_t bits) {
+    if (m_ownLines) m_ownLines->SetWord(x0, y, bits);
+  }
   // The words of the ink, for a caller done with it; the plane has no ink then.
   PlaneWords TakeInk() { return std::move(m_ink); }
 
@@ -85,7 +94,7 @@ class LinePlane {
   bool InkAt(int64_t x, int64_t y) const {
     const size_t at =
         static_cast<size_t>(y) * static_cast<size_t>(words) + static_cast<size_t>(x >> 6);
-    return (m_ink[at] >> (x & 63)) & 1;
+    return m_ink.Bit(at, static_cast<unsigned>(x & 63));
   }
   bool LineAt(int64_t x, int64_t y) const {
     return m_ownLines && (m_ownLines->Has(x, y) || m_twinLines->Has(y, x));
