@@ -11,35 +11,6 @@ struct Chain {
   int64_t u1;
 };
 
-// Calls visit(u, word, y) for the ink of sheared row v between u0 and u1, a word of up to 64
-// pixels at a time: bit b of the word is pixel u + b, which lies in the plane's row y.
-template <class Visit>
-void ForEachInkWord(const LinePlane& plane, const ShearedRows& rows, int64_t v, int64_t u0,
-                    int64_t u1, Visit&& visit) {
-  for (const ShearedRows::Piece& piece : rows.Pieces()) {
-    const int64_t y = v + piece.shift;
-    const int64_t from = std::max(u0, piece.u0), to = std::min(u1, piece.u1);
-    if (y < 0 || y >= plane.height || from > to) continue;
-    const uint64_t* row = plane.InkRow(y);
-    for (int64_t w = from >> 6; w <= to >> 6; ++w) {
-      uint64_t word = row[w];
-      if (!word) continue;
-      const int64_t base = w << 6;
-      if (from > base) word &= ~uint64_t{0} << (from - base);
-      if (to < base + 63) word &= ~uint64_t{0} >> (base + 63 - to);
-      if (word) visit(base, word, y);
-    }
-  }
-}
-
-// Calls visit(u) for each ink pixel of sheared row v, in order.
-template <class Visit>
-void ForEachInk(const LinePlane& plane, const ShearedRows& rows, int64_t v, Visit&& visit) {
-  ForEachInkWord(plane, rows, v, 0, plane.width - 1, [&](int64_t base, uint64_t word, int64_t) {
-    for (; word; word &= word - 1) visit(base + __builtin_ctzll(word));
-  });
-}
-
 int64_t InkCount(const LinePlane& plane, const ShearedRows& rows, int64_t v, int64_t u0,
                  int64_t u1) {
   int64_t count = 0;
@@ -64,7 +35,7 @@ void ChainsOfRow(const LinePlane& plane, const ShearedRows& rows, int64_t v, int
     if (start >= 0 && length >= floor && count >= rules.minDensity * length)
       chains.push_back(Chain{v, start, last});
   };
-  ForEachInk(plane, rows, v, [&](int64_t u) {
+  ForEachInkPixel(plane, rows, v, 0, plane.width - 1, [&](int64_t u, int64_t) {
     if (start >= 0 && u - last > rules.maxGap + 1) {
       close();
       start = -1;

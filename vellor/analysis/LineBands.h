@@ -3,10 +3,12 @@
 // the plane's own rows), so that a line at a small angle is one band of sheared rows.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <vector>
 
 #include "vellor/analysis/GridLineRules.h"
 #include "vellor/analysis/LinePlane.h"
+#include "vellor/analysis/WordBits.h"
 
 // Sheared row v holds the pixels (u, v + Shift(u)) for u = 0 .. width - 1.
 struct ShearedRows {
@@ -28,6 +30,36 @@ struct ShearedRows {
   int64_t m_firstRow = 0;
   int64_t m_lastRow = -1;
 };
+
+// Calls visit(u, word, y) for the ink of sheared row v between u0 and u1, a word of up to 64
+// pixels at a time: bit b of the word is pixel u + b, which lies in the plane's row y.
+template <class Visit>
+void ForEachInkWord(const LinePlane& plane, const ShearedRows& rows, int64_t v, int64_t u0,
+                    int64_t u1, Visit&& visit) {
+  for (const ShearedRows::Piece& piece : rows.Pieces()) {
+    const int64_t y = v + piece.shift;
+    const int64_t from = std::max(u0, piece.u0), to = std::min(u1, piece.u1);
+    if (y < 0 || y >= plane.height || from > to) continue;
+    const uint64_t* row = plane.InkRow(y);
+    for (int64_t w = from >> 6; w <= to >> 6; ++w) {
+      uint64_t word = row[w];
+      if (!word) continue;
+      const int64_t base = w << 6;
+      if (from > base) word &= ~uint64_t{0} << (from - base);
+      if (to < base + 63) word &= ~uint64_t{0} >> (base + 63 - to);
+      if (word) visit(base, word, y);
+    }
+  }
+}
+
+// Calls visit(u, y) for each ink pixel (u, y) of sheared row v between u0 and u1, in order.
+template <class Visit>
+void ForEachInkPixel(const LinePlane& plane, const ShearedRows& rows, int64_t v, int64_t u0,
+                     int64_t u1, Visit&& visit) {
+  ForEachInkWord(plane, rows, v, u0, u1, [&](int64_t base, uint64_t word, int64_t y) {
+    for (; word; word &= word - 1) visit(base + LowestBit(word), y);
+  });
+}
 
 // Sheared rows first .. last, along u0 .. u1, all ends included.
 struct LineBand {
