@@ -15,6 +15,7 @@
 #include "vellor/analysis/LineBands.h"
 #include "vellor/analysis/LinePlane.h"
 #include "vellor/analysis/TwinInk.h"
+#include "vellor/analysis/WordBits.h"
 
 namespace {
 
@@ -167,14 +168,14 @@ void SearchColumns(const LinePlane& rows, LinePlane& columns, std::vector<Family
 // The marked pixels, row by row from the top; at most `most` of them.
 std::vector<POINT> MarkedPixels(const PlaneWords& marks, int64_t width, int64_t height,
                                 size_t most) {
-  const int64_t words = (width + 63) / 64;
+  const size_t words = static_cast<size_t>((width + 63) / 64);
   std::vector<POINT> found;
   found.reserve(most);
-  for (int64_t y = 0; y < height; ++y) {
-    for (int64_t w = 0; w < words; ++w) {
-      for (uint64_t word = marks[static_cast<size_t>(y * words + w)]; word; word &= word - 1)
-        found.push_back(
-            POINT{static_cast<LONG>(64 * w + __builtin_ctzll(word)), static_cast<LONG>(y)});
+  const uint64_t* word = marks.Data();
+  for (LONG y = 0; y < static_cast<LONG>(height); ++y) {
+    for (size_t w = 0; w < words; ++w, ++word) {
+      for (uint64_t left = *word; left; left &= left - 1)
+        found.push_back(POINT{static_cast<LONG>(64 * w) + LowestBit(left), y});
     }
   }
   return found;
@@ -211,7 +212,8 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
   PlaneWords marks = rows.TakeInk();
   marks.Clear();
   auto mark = [&](int64_t x, int64_t y) {
-    marks[static_cast<size_t>(y * words + (x >> 6))] |= uint64_t{1} << (x & 63);
+    marks.SetBit(static_cast<size_t>(y) * static_cast<size_t>(words) + static_cast<size_t>(x >> 6),
+                 static_cast<unsigned>(x & 63));
   };
   for (const POINT& p : acrossErased) mark(p.x, p.y);
   size_t marked = acrossErased.size();

@@ -52,12 +52,20 @@ void ChainsOfRow(const LinePlane& plane, const ShearedRows& rows, int64_t v, int
 
 }  // namespace
 
+int64_t RoundedShift(double x) {
+  if (!(std::fabs(x) < 1073741824.0)) return std::llround(x);
+  // Both exact: the truncation in range, and x less it, which is below 1 in size.
+  const int32_t whole = static_cast<int32_t>(x);
+  const double rest = x - static_cast<double>(whole);
+  return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+}
+
 ShearedRows::ShearedRows(const LinePlane& plane, double slope) {
   m_shift.resize(static_cast<size_t>(std::max<int64_t>(plane.width, 0)));
   int64_t low = 0;
   int64_t high = 0;
   for (int64_t u = 0; u < plane.width; ++u) {
-    const int64_t shift = std::llround(slope * static_cast<double>(u));
+    const int64_t shift = RoundedShift(slope * static_cast<double>(u));
     m_shift[static_cast<size_t>(u)] = shift;
     low = std::min(low, shift);
     high = std::max(high, shift);

@@ -10,6 +10,10 @@
 #include "vellor/analysis/LinePlane.h"
 #include "vellor/analysis/WordBits.h"
 
+// std::llround(x), halves away from 0, without the library call a 32-bit build makes for it
+// (slow there, and made for every pixel of a sheared row).
+int64_t RoundedShift(double x);
+
 // Sheared row v holds the pixels (u, v + Shift(u)) for u = 0 .. width - 1.
 struct ShearedRows {
   ShearedRows(const LinePlane& plane, double slope);

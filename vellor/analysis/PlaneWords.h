@@ -26,6 +26,14 @@ class PlaneWords {
     return (m_words[at] >> bit) & 1;
 #endif
   }
+  void SetBit(size_t at, unsigned bit) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    reinterpret_cast<unsigned char*>(m_words.get() + at)[bit >> 3] |=
+        static_cast<unsigned char>(1u << (bit & 7));
+#else
+    m_words[at] |= uint64_t{1} << bit;
+#endif
+  }
   void Clear();
 
  private:

@@ -3,6 +3,7 @@
 // its twin see each other's lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 #include <tuple>
@@ -116,6 +117,31 @@ TEST(LineBandSearchTest, TheTransposedTwinHoldsEveryPixelAcross) {
       for (int64_t x = 0; x < c.width; ++x)
         ASSERT_EQ(twin.Has(y, x, kPlaneInk), plane.Has(x, y, kPlaneInk))
             << c.width << "x" << c.height << " at " << x << "," << y;
+  }
+}
+
+TEST(LineBandSearchTest, ShiftsRoundAsLlroundDoes) {
+  const double values[] = {0.0,
+                           -0.0,
+                           0.5,
+                           -0.5,
+                           1.5,
+                           -1.5,
+                           2.5,
+                           -2.5,
+                           0.49999999999999994,
+                           -0.49999999999999994,
+                           1e9 + 0.5,
+                           -1e9 - 0.5,
+                           3e9 + 0.5,
+                           -3e9 - 0.5,
+                           4503599627370495.5,
+                           1e300};
+  for (double x : values) EXPECT_EQ(RoundedShift(x), std::llround(x)) << x;
+  for (double slope : {0.5, -0.5, 0.25, 0.026, -0.0044, 1.0 / 3}) {
+    const ShearedRows rows(LinePlane(1000, 1), slope);
+    for (int64_t u = 0; u < 1000; ++u)
+      ASSERT_EQ(rows.Shift(u), std::llround(slope * static_cast<double>(u))) << slope << " " << u;
   }
 }
 
