@@ -3,6 +3,7 @@
 // apart, the ink of lines found. Bit x % 64 of a row's word x / 64 is pixel x.
 // A plane and its transposed twin share their lines: each line is kept in the order of the
 // plane that marks it, where it lies along a few rows, so that lines touch little memory.
+// The search fills the twin's ink only near the rows that may hold lines (TransposeWantedRows).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
