@@ -1,9 +1,9 @@
 #pragma once
 // The long straight lines of one direction in a line plane: rows sheared by a slope (0 for
 // the plane's own rows), so that a line at a small angle is one band of sheared rows.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <vector>
 
 #include "vellor/analysis/GridLineRules.h"

@@ -69,8 +69,8 @@ class LinePlane {
   void SetLine(int64_t x, int64_t y) {
     if (m_ownLines && !LineAt(x, y)) m_ownLines->Set(x, y);
   }
-  // Sets the pixels x0 + b of row y for the bits b of `bits`, x0 a multiple of 64, as the twin's
-  // SetLine would not: a pixel either plane marks is a line pixel.
+  // Marks pixel x0 + b of row y for each bit b of `bits` (x0 a multiple of 64), those the twin
+  // has marked too: a pixel either plane marks is a line pixel all the same.
   void SetLines(int64_t x0, int64_t y, uint64_t bits) {
     if (m_ownLines) m_ownLines->SetWord(x0, y, bits);
   }
