@@ -58,13 +58,13 @@ class BandSide {
 
   std::vector<Contact> Contacts(const LineBand& band, const GridLineRules& rules) const {
     std::vector<Contact> contacts;
-    for (int64_t u = band.u0; u <= band.u1; ++u) {
-      if (!FreeInk(u, 1)) continue;
+    ForEachInkPixel(m_plane, m_rows, m_edge + m_side, band.u0, band.u1, [&](int64_t u, int64_t y) {
+      if (!m_plane.IsFreeInk(u, y)) return;
       if (!contacts.empty() && contacts.back().u1 >= u - 2)
         contacts.back().u1 = u;
       else
         contacts.push_back(Contact{u, u, false, false, false, false, false, false, 0});
-    }
+    });
     for (Contact& c : contacts) {
       c.length = TickLength(c, rules);
       c.tick = c.length > 0;
@@ -151,9 +151,9 @@ class Kept {
         m_columns(static_cast<size_t>(m_length), false),
         m_pixels(static_cast<size_t>(m_length * (band.last - band.first + 1)), false),
         m_inked(static_cast<size_t>(m_length), false) {
-    for (int64_t u = band.u0; u <= band.u1; ++u)
-      for (int64_t v = band.first; v <= band.last && !m_inked[Column(u)]; ++v)
-        m_inked[Column(u)] = plane.Has(u, v + rows.Shift(u), kPlaneInk);
+    for (int64_t v = band.first; v <= band.last; ++v)
+      ForEachInkPixel(plane, rows, v, band.u0, band.u1,
+                      [&](int64_t u, int64_t) { m_inked[Column(u)] = true; });
   }
 
   // Whether the line has ink in every column of u0 .. u1: in a dash's gap, where a curve
@@ -430,14 +430,12 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
   for (const Contact& c : down) {
     if (c.tick) below.EraseTick(c, rules, erased);
   }
-  for (int64_t u = band.u0; u <= band.u1; ++u) {
-    for (int64_t v = band.first; v <= band.last; ++v) {
-      const int64_t y = v + rows.Shift(u);
-      if (!plane.Has(u, y, kPlaneInk)) continue;
+  for (int64_t v = band.first; v <= band.last; ++v) {
+    ForEachInkPixel(plane, rows, v, band.u0, band.u1, [&](int64_t u, int64_t y) {
       if (kept.Has(u, v) &&
           !(colours.Known() && LooksLikeLine(plane, rows, band, kept, colours, rules, u, v)))
-        continue;
+        return;
       erased.push_back({u, y});
-    }
+    });
   }
 }

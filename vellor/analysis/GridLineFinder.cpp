@@ -14,6 +14,8 @@
 #include "vellor/analysis/LineBandSearch.h"
 #include "vellor/analysis/LineBands.h"
 #include "vellor/analysis/LinePlane.h"
+#include "vellor/analysis/TwinInk.h"
+#include "vellor/analysis/WordBits.h"
 
 namespace {
 
@@ -37,9 +39,9 @@ std::vector<Family> FindFamilies(const LinePlane& plane, const std::vector<doubl
   return families;
 }
 
-void MarkFamilies(LinePlane& plane, LinePlane& twin, const std::vector<Family>& families) {
+void MarkFamilies(LinePlane& plane, const std::vector<Family>& families) {
   for (const Family& family : families)
-    for (const LineBand& band : family.bands) MarkLineBand(plane, twin, family.rows, band);
+    for (const LineBand& band : family.bands) MarkLineBand(plane, family.rows, band);
 }
 
 // Calls erased(x, y) for the pixels to erase of the families' lines, in the plane's order; some
@@ -111,37 +113,69 @@ void FillRow(const BYTE* cells, const BYTE* erased, LONG covered, LONG width, BY
       if (erased[e]) out[e >> 6] &= ~(uint64_t{1} << (e & 63));
 }
 
-// The picture's ink, a row of the plane a row of the map, and transposed into its twin.
-struct InkPlanes {
-  LinePlane rows;
-  LinePlane columns;
-};
-
-InkPlanes InkPlanesOf(const CColorMap& map, const CMaskMap& mask) {
-  InkPlanes planes{LinePlane(map.Width(), map.Height()), {}};
-  planes.columns = planes.rows.EmptyTwin();
+// The picture's ink, a row of the plane a row of the map, its ink along the sheared rows of
+// the transpose counted as it is filled.
+void FillInk(const CColorMap& map, const CMaskMap& mask, LinePlane& rows, TwinInk& twinInk) {
   const LONG covered = std::min<LONG>(map.Width(), static_cast<LONG>(mask.m_colCount));
   for (LONG y0 = 0; y0 < map.Height(); y0 += kTransposedStrip) {
     const LONG y1 = static_cast<LONG>(std::min<int64_t>(map.Height(), y0 + kTransposedStrip));
     for (LONG y = y0; y < y1; ++y)
       FillRow(map.Row(y), covered > 0 ? mask.ErasedRowOrNull(y, 0, covered - 1) : nullptr, covered,
-              map.Width(), map.m_background, planes.rows.InkRow(y));
-    TransposeRows(planes.rows, planes.columns, y0, y1);
+              map.Width(), map.m_background, rows.InkRow(y));
+    // While the strip is still in the cache.
+    twinInk.Add(rows, y0, y1);
   }
-  return planes;
+}
+
+// How far across a line its erase reads the ink beside it, at most (a tick mark's length and
+// the row beyond; the stroke of a curve beside it), with room to spare.
+int64_t ReachAcross(const GridLineRules& rules) {
+  return std::max<int64_t>({16, 2 * (rules.maxTickLength + 2), 2 * (rules.wholeBeside + 2),
+                            2 * (rules.profileNear + 2)});
+}
+
+// The columns' families, searched in their plane, the twin of `rows`, which gets its ink from
+// `rows` only near the sheared rows that may hold a line: they and the ink an erase reads
+// beside them.
+void SearchColumns(const LinePlane& rows, LinePlane& columns, std::vector<Family>& families,
+                   const TwinInk& twinInk, const GridLineRules& rules) {
+  std::vector<std::vector<int64_t>> searched;
+  std::vector<int32_t> starts(static_cast<size_t>(columns.height) + 1, 0);
+  const int64_t reach = ReachAcross(rules);
+  for (size_t i = 0; i < families.size(); ++i) {
+    const ShearedRows& sheared = families[i].rows;
+    searched.push_back(RowsToSearch(columns.width, twinInk.Ink(i), rules));
+    int64_t low = 0, high = 0;
+    for (const ShearedRows::Piece& piece : sheared.Pieces())
+      low = std::min(low, piece.shift), high = std::max(high, piece.shift);
+    for (int64_t r : searched.back()) {
+      const int64_t v = r + sheared.FirstRow();
+      const int64_t from = std::max<int64_t>(0, v + low - reach);
+      const int64_t to = std::min<int64_t>(columns.height - 1, v + high + reach);
+      if (from > to) continue;
+      ++starts[static_cast<size_t>(from)];
+      --starts[static_cast<size_t>(to) + 1];
+    }
+  }
+  std::vector<uint8_t> wanted(static_cast<size_t>(columns.height), 0);
+  int32_t open = 0;
+  for (size_t x = 0; x < wanted.size(); ++x) wanted[x] = (open += starts[x]) > 0;
+  TransposeWantedRows(rows, columns, wanted);
+  for (size_t i = 0; i < families.size(); ++i)
+    families[i].bands = SearchLineBands(columns, families[i].rows, searched[i], rules);
 }
 
 // The marked pixels, row by row from the top; at most `most` of them.
 std::vector<POINT> MarkedPixels(const PlaneWords& marks, int64_t width, int64_t height,
                                 size_t most) {
-  const int64_t words = (width + 63) / 64;
+  const size_t words = static_cast<size_t>((width + 63) / 64);
   std::vector<POINT> found;
   found.reserve(most);
-  for (int64_t y = 0; y < height; ++y) {
-    for (int64_t w = 0; w < words; ++w) {
-      for (uint64_t word = marks[static_cast<size_t>(y * words + w)]; word; word &= word - 1)
-        found.push_back(
-            POINT{static_cast<LONG>(64 * w + __builtin_ctzll(word)), static_cast<LONG>(y)});
+  const uint64_t* word = marks.Data();
+  for (LONG y = 0; y < static_cast<LONG>(height); ++y) {
+    for (size_t w = 0; w < words; ++w, ++word) {
+      for (uint64_t left = *word; left; left &= left - 1)
+        found.push_back(POINT{static_cast<LONG>(64 * w) + LowestBit(left), y});
     }
   }
   return found;
@@ -151,14 +185,20 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
                                 const std::vector<LineDirection>& directions,
                                 const GridLineRules& rules, const RGBQUAD* colors, int colorCount) {
   // Columns are searched as the rows of the transposed plane.
-  InkPlanes planes = InkPlanesOf(map, mask);
-  LinePlane& rows = planes.rows;
-  LinePlane& columns = planes.columns;
+  LinePlane rows(map.Width(), map.Height());
+  LinePlane columns = rows.EmptyTwin();
+  std::vector<Family> down;
+  std::vector<const ShearedRows*> downRows;
+  for (double slope : GridLineSlopes(directions, true))
+    down.push_back(Family{ShearedRows(columns, slope), {}});
+  for (const Family& family : down) downRows.push_back(&family.rows);
+  TwinInk twinInk(columns, downRows);
+  FillInk(map, mask, rows, twinInk);
   const std::vector<Family> across = FindFamilies(rows, GridLineSlopes(directions, false), rules);
-  const std::vector<Family> down = FindFamilies(columns, GridLineSlopes(directions, true), rules);
+  SearchColumns(rows, columns, down, twinInk, rules);
   // Each side must know the other's lines before it tells curves from lines.
-  MarkFamilies(rows, columns, across);
-  MarkFamilies(columns, rows, down);
+  MarkFamilies(rows, across);
+  MarkFamilies(columns, down);
   // A bit a pixel in the picture's order, so that the pixels come out sorted and once each:
   // the rows' ink words hold them once the rows are done with.
   const PlaneColours colours{&map, colors, colorCount, false};
@@ -172,7 +212,8 @@ std::vector<POINT> FindInPlanes(const CColorMap& map, const CMaskMap& mask,
   PlaneWords marks = rows.TakeInk();
   marks.Clear();
   auto mark = [&](int64_t x, int64_t y) {
-    marks[static_cast<size_t>(y * words + (x >> 6))] |= uint64_t{1} << (x & 63);
+    marks.SetBit(static_cast<size_t>(y) * static_cast<size_t>(words) + static_cast<size_t>(x >> 6),
+                 static_cast<unsigned>(x & 63));
   };
   for (const POINT& p : acrossErased) mark(p.x, p.y);
   size_t marked = acrossErased.size();

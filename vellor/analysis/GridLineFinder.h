@@ -22,7 +22,7 @@ std::vector<double> GridLineSlopes(const std::vector<LineDirection>& directions,
 
 // The ink pixels (colour index not the background, not erased) of the lines found, row by
 // row from the top. The search needs up to five bits per pixel besides the map (on a plot it
-// touches little more than two of them); when they are not to be had (beyond the map's own size
+// touches little more than one of them); when they are not to be had (beyond the map's own size
 // limit, or memory runs out) it finds nothing and sets *outOfMemory. With the map's colour table
 // (`colorCount` entries), the line's own colour across its width tells its pixels from a
 // curve's where the two meet.

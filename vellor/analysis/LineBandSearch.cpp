@@ -4,52 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "vellor/analysis/WordBits.h"
+#include "vellor/analysis/WordSegments.h"
+
 namespace {
-
-// The set bits of a word. Without the instruction the compiler calls a library routine, which
-// is slower than counting in halves of 32 bits (a 32-bit build's registers).
-int64_t BitCount(uint64_t word) {
-#if defined(__POPCNT__)
-  return __builtin_popcountll(word);
-#else
-  uint32_t low = static_cast<uint32_t>(word), high = static_cast<uint32_t>(word >> 32);
-  low -= (low >> 1) & 0x55555555u;
-  high -= (high >> 1) & 0x55555555u;
-  uint32_t sum = (low & 0x33333333u) + ((low >> 2) & 0x33333333u) + (high & 0x33333333u) +
-                 ((high >> 2) & 0x33333333u);
-  sum = (sum & 0x0F0F0F0Fu) + ((sum >> 4) & 0x0F0F0F0Fu);
-  return static_cast<int64_t>((sum * 0x01010101u) >> 24);
-#endif
-}
-
-// The pixels of one word of a plane row that one sheared row takes: sheared row v holds
-// them from plane row v + shift.
-struct Segment {
-  uint64_t bits;
-  int64_t shift;
-};
-
-// Each word's segments, in order: those of word w are from[w] .. from[w + 1] - 1.
-struct WordSegments {
-  std::vector<Segment> segments;
-  std::vector<size_t> from;
-};
-
-WordSegments SegmentsOf(const LinePlane& plane, const ShearedRows& rows) {
-  WordSegments s;
-  s.from.assign(static_cast<size_t>(plane.words) + 1, 0);
-  for (const ShearedRows::Piece& piece : rows.Pieces()) {
-    for (int64_t w = piece.u0 >> 6; w <= piece.u1 >> 6; ++w) {
-      const int64_t from = std::max(piece.u0, w << 6) - (w << 6);
-      const int64_t to = std::min(piece.u1, (w << 6) + 63) - (w << 6);
-      const uint64_t bits = (~uint64_t{0} << from) & (~uint64_t{0} >> (63 - to));
-      s.segments.push_back(Segment{bits, piece.shift});
-      ++s.from[static_cast<size_t>(w) + 1];
-    }
-  }
-  for (size_t w = 1; w < s.from.size(); ++w) s.from[w] += s.from[w - 1];
-  return s;
-}
 
 // The ink of every sheared row, from rows.FirstRow() on.
 std::vector<int64_t> InkOfRows(const LinePlane& plane, const ShearedRows& rows,
@@ -69,14 +27,16 @@ std::vector<int64_t> InkOfRows(const LinePlane& plane, const ShearedRows& rows,
   return ink;
 }
 
+}  // namespace
+
 // The sheared rows (counted from rows.FirstRow()) to copy, in order: those that may hold a
 // chain of a line, which is at least the shortest chain long and dense, and the rows beside
 // them, which tell a line's blurred edges. Rows that may chain are neighbours in the copy only
 // when they are in the plane, so that bands join as they would there.
-std::vector<int64_t> RowsToCopy(const LinePlane& plane, const std::vector<int64_t>& ink,
-                                const GridLineRules& rules) {
+std::vector<int64_t> RowsToSearch(int64_t width, const std::vector<int64_t>& ink,
+                                  const GridLineRules& rules) {
   const int64_t shortestChain =
-      std::max<int64_t>(2, std::llround(rules.pictureShare * static_cast<double>(plane.width)));
+      std::max<int64_t>(2, std::llround(rules.pictureShare * static_cast<double>(width)));
   const double least = rules.minDensity * static_cast<double>(shortestChain);
   const int64_t count = static_cast<int64_t>(ink.size());
   auto mayChain = [&](int64_t i) {
@@ -88,13 +48,19 @@ std::vector<int64_t> RowsToCopy(const LinePlane& plane, const std::vector<int64_
   return copied;
 }
 
-}  // namespace
-
 std::vector<LineBand> SearchLineBands(const LinePlane& plane, const ShearedRows& rows,
                                       const GridLineRules& rules) {
-  const WordSegments s = SegmentsOf(plane, rows);
-  const std::vector<int64_t> copied = RowsToCopy(plane, InkOfRows(plane, rows, s), rules);
+  return SearchLineBands(plane, rows,
+                         RowsToSearch(plane.width,
+                                      InkOfRows(plane, rows, SegmentsOf(rows, plane.words)), rules),
+                         rules);
+}
+
+std::vector<LineBand> SearchLineBands(const LinePlane& plane, const ShearedRows& rows,
+                                      const std::vector<int64_t>& copied,
+                                      const GridLineRules& rules) {
   if (copied.empty()) return {};  // no row holds a chain, so there is no line
+  const WordSegments s = SegmentsOf(rows, plane.words);
   const int64_t first = rows.FirstRow();
   LinePlane copy = LinePlane::InkOnly(plane.width, static_cast<int64_t>(copied.size()));
   for (size_t r = 0; r < copied.size(); ++r) {

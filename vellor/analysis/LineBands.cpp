@@ -11,40 +11,11 @@ struct Chain {
   int64_t u1;
 };
 
-// Calls visit(u, word) for the ink of sheared row v between u0 and u1, a word of up to 64
-// pixels at a time: bit b of the word is pixel u + b.
-template <class Visit>
-void ForEachInkWord(const LinePlane& plane, const ShearedRows& rows, int64_t v, int64_t u0,
-                    int64_t u1, Visit&& visit) {
-  for (const ShearedRows::Piece& piece : rows.Pieces()) {
-    const int64_t y = v + piece.shift;
-    const int64_t from = std::max(u0, piece.u0), to = std::min(u1, piece.u1);
-    if (y < 0 || y >= plane.height || from > to) continue;
-    const uint64_t* row = plane.InkRow(y);
-    for (int64_t w = from >> 6; w <= to >> 6; ++w) {
-      uint64_t word = row[w];
-      if (!word) continue;
-      const int64_t base = w << 6;
-      if (from > base) word &= ~uint64_t{0} << (from - base);
-      if (to < base + 63) word &= ~uint64_t{0} >> (base + 63 - to);
-      if (word) visit(base, word);
-    }
-  }
-}
-
-// Calls visit(u) for each ink pixel of sheared row v, in order.
-template <class Visit>
-void ForEachInk(const LinePlane& plane, const ShearedRows& rows, int64_t v, Visit&& visit) {
-  ForEachInkWord(plane, rows, v, 0, plane.width - 1, [&](int64_t base, uint64_t word) {
-    for (; word; word &= word - 1) visit(base + __builtin_ctzll(word));
-  });
-}
-
 int64_t InkCount(const LinePlane& plane, const ShearedRows& rows, int64_t v, int64_t u0,
                  int64_t u1) {
   int64_t count = 0;
   ForEachInkWord(plane, rows, v, u0, u1,
-                 [&](int64_t, uint64_t word) { count += __builtin_popcountll(word); });
+                 [&](int64_t, uint64_t word, int64_t) { count += __builtin_popcountll(word); });
   return count;
 }
 
@@ -64,7 +35,7 @@ void ChainsOfRow(const LinePlane& plane, const ShearedRows& rows, int64_t v, int
     if (start >= 0 && length >= floor && count >= rules.minDensity * length)
       chains.push_back(Chain{v, start, last});
   };
-  ForEachInk(plane, rows, v, [&](int64_t u) {
+  ForEachInkPixel(plane, rows, v, 0, plane.width - 1, [&](int64_t u, int64_t) {
     if (start >= 0 && u - last > rules.maxGap + 1) {
       close();
       start = -1;
@@ -81,12 +52,20 @@ void ChainsOfRow(const LinePlane& plane, const ShearedRows& rows, int64_t v, int
 
 }  // namespace
 
+int64_t RoundedShift(double x) {
+  if (!(std::fabs(x) < 1073741824.0)) return std::llround(x);
+  // Both exact: the truncation in range, and x less it, which is below 1 in size.
+  const int32_t whole = static_cast<int32_t>(x);
+  const double rest = x - static_cast<double>(whole);
+  return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+}
+
 ShearedRows::ShearedRows(const LinePlane& plane, double slope) {
   m_shift.resize(static_cast<size_t>(std::max<int64_t>(plane.width, 0)));
   int64_t low = 0;
   int64_t high = 0;
   for (int64_t u = 0; u < plane.width; ++u) {
-    const int64_t shift = std::llround(slope * static_cast<double>(u));
+    const int64_t shift = RoundedShift(slope * static_cast<double>(u));
     m_shift[static_cast<size_t>(u)] = shift;
     low = std::min(low, shift);
     high = std::max(high, shift);
@@ -149,14 +128,8 @@ std::vector<LineBand> FindLineBands(const LinePlane& plane, const ShearedRows& r
   return bands;
 }
 
-void MarkLineBand(LinePlane& plane, LinePlane& twin, const ShearedRows& rows,
-                  const LineBand& band) {
-  for (int64_t u = band.u0; u <= band.u1; ++u) {
-    for (int64_t v = band.first; v <= band.last; ++v) {
-      const int64_t y = v + rows.Shift(u);
-      if (!plane.Has(u, y, kPlaneInk)) continue;
-      plane.SetLine(u, y);
-      twin.SetLine(y, u);
-    }
-  }
+void MarkLineBand(LinePlane& plane, const ShearedRows& rows, const LineBand& band) {
+  for (int64_t v = band.first; v <= band.last; ++v)
+    ForEachInkWord(plane, rows, v, band.u0, band.u1,
+                   [&](int64_t base, uint64_t word, int64_t y) { plane.SetLines(base, y, word); });
 }

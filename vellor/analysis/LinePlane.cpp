@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "vellor/analysis/WordBits.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -11,8 +13,9 @@ namespace {
 
 int64_t WordsFor(int64_t pixels) { return (pixels + 63) / 64; }
 
-// Bit j of a[i] swaps with bit i of a[j]: rows k and k + j swap their bits j apart, for j from
-// 32 down to 1.
+}  // namespace
+
+// Rows k and k + j swap their bits j apart, for j from 32 down to 1.
 #if defined(__SSE2__)
 // Two rows an instruction where the processor has it (a 32-bit build shifts 64 bits in two
 // halves otherwise).
@@ -57,8 +60,6 @@ void Transpose64(uint64_t a[64]) {
   }
 }
 #endif
-
-}  // namespace
 
 LinePlane::LinePlane(int64_t w, int64_t h)
     : width(w),
@@ -121,4 +122,36 @@ LinePlane Transposed(const LinePlane& plane) {
   for (int64_t y0 = 0; y0 < plane.height; y0 += kTransposedStrip)
     TransposeRows(plane, twin, y0, std::min(plane.height, y0 + kTransposedStrip));
   return twin;
+}
+
+void TransposeWantedRows(const LinePlane& plane, LinePlane& twin,
+                         const std::vector<uint8_t>& wanted) {
+  // The twin's wanted rows as bits, a word of them for each word of the plane's rows.
+  std::vector<uint64_t> rows(static_cast<size_t>(plane.words), 0);
+  for (int64_t x = 0; x < plane.width; ++x)
+    if (wanted[static_cast<size_t>(x)])
+      rows[static_cast<size_t>(x >> 6)] |= uint64_t{1} << (x & 63);
+  alignas(16) uint64_t block[64];
+  const ptrdiff_t from = static_cast<ptrdiff_t>(plane.words);
+  const ptrdiff_t to = static_cast<ptrdiff_t>(twin.words);
+  for (int64_t y0 = 0; y0 < plane.height; y0 += kTransposedStrip) {
+    const int64_t y1 = std::min(plane.height, y0 + kTransposedStrip);
+    for (int64_t w = 0; w < plane.words; ++w) {
+      if (!rows[static_cast<size_t>(w)]) continue;
+      for (int64_t b = y0; b < y1; b += 64) {
+        const int count = static_cast<int>(std::min<int64_t>(64, y1 - b));
+        const uint64_t* in = plane.InkRow(b) + w;
+        uint64_t any = 0;
+        for (int i = 0; i < count; ++i, in += from) any |= block[i] = *in;
+        if (!any) continue;
+        for (int i = count; i < 64; ++i) block[i] = 0;
+        Transpose64(block);
+        uint64_t* out = twin.InkRow(64 * w) + b / 64;
+        for (uint64_t left = rows[static_cast<size_t>(w)]; left; left &= left - 1) {
+          const int j = LowestBit(left);
+          out[j * to] = block[j];
+        }
+      }
+    }
+  }
 }

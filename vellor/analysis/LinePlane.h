@@ -3,6 +3,7 @@
 // apart, the ink of lines found. Bit x % 64 of a row's word x / 64 is pixel x.
 // A plane and its transposed twin share their lines: each line is kept in the order of the
 // plane that marks it, where it lies along a few rows, so that lines touch little memory.
+// The search fills the twin's ink only near the rows that may hold lines (TransposeWantedRows).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -23,11 +24,15 @@ struct PlaneLines {
         bits(static_cast<size_t>(rows * rowWords)),
         inRow(static_cast<size_t>(rows), 0) {}
   bool Has(int64_t x, int64_t y) const {
-    return inRow[static_cast<size_t>(y)] && ((bits[At(x, y)] >> (x & 63)) & 1);
+    return inRow[static_cast<size_t>(y)] && bits.Bit(At(x, y), static_cast<unsigned>(x & 63));
   }
   void Set(int64_t x, int64_t y) {
     inRow[static_cast<size_t>(y)] = 1;
     bits[At(x, y)] |= uint64_t{1} << (x & 63);
+  }
+  void SetWord(int64_t x0, int64_t y, uint64_t word) {
+    inRow[static_cast<size_t>(y)] = 1;
+    bits[At(x0, y)] |= word;
   }
   // In size_t, which a 32-bit build multiplies in one instruction: the words are in memory.
   size_t At(int64_t x, int64_t y) const {
@@ -64,6 +69,11 @@ class LinePlane {
   void SetLine(int64_t x, int64_t y) {
     if (m_ownLines && !LineAt(x, y)) m_ownLines->Set(x, y);
   }
+  // Marks pixel x0 + b of row y for each bit b of `bits` (x0 a multiple of 64), those the twin
+  // has marked too: a pixel either plane marks is a line pixel all the same.
+  void SetLines(int64_t x0, int64_t y, uint64_t bits) {
+    if (m_ownLines) m_ownLines->SetWord(x0, y, bits);
+  }
   // The words of the ink, for a caller done with it; the plane has no ink then.
   PlaneWords TakeInk() { return std::move(m_ink); }
 
@@ -85,7 +95,7 @@ class LinePlane {
   bool InkAt(int64_t x, int64_t y) const {
     const size_t at =
         static_cast<size_t>(y) * static_cast<size_t>(words) + static_cast<size_t>(x >> 6);
-    return (m_ink[at] >> (x & 63)) & 1;
+    return m_ink.Bit(at, static_cast<unsigned>(x & 63));
   }
   bool LineAt(int64_t x, int64_t y) const {
     return m_ownLines && (m_ownLines->Has(x, y) || m_twinLines->Has(y, x));
@@ -105,6 +115,14 @@ using PlanePixels = std::vector<std::pair<int64_t, int64_t>>;
 // still in the cache.
 constexpr int64_t kTransposedStrip = 512;
 void TransposeRows(const LinePlane& plane, LinePlane& twin, int64_t y0, int64_t y1);
+
+// Only the twin's rows flagged in `wanted` (a byte each, one for each of the plane's columns)
+// transposed from the plane: the rest of the twin stays empty and its memory untouched.
+void TransposeWantedRows(const LinePlane& plane, LinePlane& twin,
+                         const std::vector<uint8_t>& wanted);
+
+// Bit j of a[i] swaps with bit i of a[j]; `a` is aligned to 16 bytes.
+void Transpose64(uint64_t a[64]);
 
 // The plane's ink transposed into its empty twin.
 LinePlane Transposed(const LinePlane& plane);

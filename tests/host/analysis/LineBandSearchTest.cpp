@@ -3,12 +3,14 @@
 // its twin see each other's lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 #include <tuple>
 #include <vector>
 
 #include "vellor/analysis/LineBandSearch.h"
+#include "vellor/analysis/TwinInk.h"
 
 namespace {
 
@@ -116,6 +118,76 @@ TEST(LineBandSearchTest, TheTransposedTwinHoldsEveryPixelAcross) {
         ASSERT_EQ(twin.Has(y, x, kPlaneInk), plane.Has(x, y, kPlaneInk))
             << c.width << "x" << c.height << " at " << x << "," << y;
   }
+}
+
+TEST(LineBandSearchTest, ShiftsRoundAsLlroundDoes) {
+  const double values[] = {0.0,
+                           -0.0,
+                           0.5,
+                           -0.5,
+                           1.5,
+                           -1.5,
+                           2.5,
+                           -2.5,
+                           0.49999999999999994,
+                           -0.49999999999999994,
+                           1e9 + 0.5,
+                           -1e9 - 0.5,
+                           3e9 + 0.5,
+                           -3e9 - 0.5,
+                           4503599627370495.5,
+                           1e300};
+  for (double x : values) EXPECT_EQ(RoundedShift(x), std::llround(x)) << x;
+  for (double slope : {0.5, -0.5, 0.25, 0.026, -0.0044, 1.0 / 3}) {
+    const ShearedRows rows(LinePlane(1000, 1), slope);
+    for (int64_t u = 0; u < 1000; ++u)
+      ASSERT_EQ(rows.Shift(u), std::llround(slope * static_cast<double>(u))) << slope << " " << u;
+  }
+}
+
+// Counted from the plane strip by strip, sparse blocks pixel by pixel and dense ones
+// transposed, the ink of the twin's sheared rows is what the twin's own pixels add up to.
+TEST(LineBandSearchTest, TheTwinsShearedInkIsCountedFromThePlane) {
+  struct Case {
+    int64_t width, height;
+    double density;
+  } const cases[] = {{1, 1, 1},        {1, 300, 0.5},   {300, 1, 0.5},  {130, 200, 0.01},
+                     {130, 200, 0.07}, {200, 130, 0.3}, {64, 128, 1.0}, {257, 641, 0.05}};
+  for (const Case& c : cases) {
+    const LinePlane plane = PlaneOf(c.width, c.height, Scatter(c.width, c.height, 7, c.density, 4));
+    const LinePlane twin = Transposed(plane);
+    std::vector<ShearedRows> directions;
+    for (double slope : {0.0, 0.026, -0.2, 0.5}) directions.emplace_back(twin, slope);
+    std::vector<const ShearedRows*> pointers;
+    for (const ShearedRows& rows : directions) pointers.push_back(&rows);
+    TwinInk counted(twin, pointers);
+    for (int64_t y0 = 0; y0 < c.height; y0 += 128)
+      counted.Add(plane, y0, std::min<int64_t>(c.height, y0 + 128));
+    for (size_t i = 0; i < directions.size(); ++i) {
+      const ShearedRows& rows = directions[i];
+      std::vector<int64_t> expected(static_cast<size_t>(rows.LastRow() - rows.FirstRow() + 1), 0);
+      for (int64_t v = rows.FirstRow(); v <= rows.LastRow(); ++v)
+        for (int64_t u = 0; u < twin.width; ++u)
+          expected[static_cast<size_t>(v - rows.FirstRow())] +=
+              twin.Has(u, v + rows.Shift(u), kPlaneInk);
+      EXPECT_EQ(counted.Ink(i), expected) << c.width << "x" << c.height << " direction " << i;
+    }
+  }
+}
+
+// Only the wanted rows of the twin are made, each whole, the others left empty.
+TEST(LineBandSearchTest, OnlyTheWantedRowsOfTheTwinAreTransposed) {
+  const int64_t width = 200, height = 600;
+  const LinePlane plane = PlaneOf(width, height, Scatter(width, height, 11, 0.2, 3));
+  std::vector<uint8_t> wanted(static_cast<size_t>(width), 0);
+  for (int64_t x : {0, 1, 63, 64, 65, 120, 199}) wanted[static_cast<size_t>(x)] = 1;
+  LinePlane twin = plane.EmptyTwin();
+  TransposeWantedRows(plane, twin, wanted);
+  for (int64_t x = 0; x < width; ++x)
+    for (int64_t y = 0; y < height; ++y)
+      ASSERT_EQ(twin.Has(y, x, kPlaneInk),
+                wanted[static_cast<size_t>(x)] && plane.Has(x, y, kPlaneInk))
+          << x << "," << y;
 }
 
 TEST(LineBandSearchTest, APlaneAndItsTwinSeeEachOthersLines) {

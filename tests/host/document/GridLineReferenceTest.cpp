@@ -31,6 +31,19 @@ std::vector<Family> Families(const LinePlane& plane, const std::vector<double>& 
   return families;
 }
 
+// Each ink pixel of the band marked in the plane and in its twin, which has lines of its own.
+void PlainMarkLineBand(LinePlane& plane, LinePlane& twin, const ShearedRows& rows,
+                       const LineBand& band) {
+  for (int64_t u = band.u0; u <= band.u1; ++u) {
+    for (int64_t v = band.first; v <= band.last; ++v) {
+      const int64_t y = v + rows.Shift(u);
+      if (!plane.Has(u, y, kPlaneInk)) continue;
+      plane.SetLine(u, y);
+      twin.SetLine(y, u);
+    }
+  }
+}
+
 std::vector<POINT> PlainGridLines(const CColorMap& map, const CMaskMap& mask,
                                   const std::vector<LineDirection>& directions) {
   const LONG width = map.Width(), height = map.Height();
@@ -47,9 +60,9 @@ std::vector<POINT> PlainGridLines(const CColorMap& map, const CMaskMap& mask,
   const std::vector<Family> across = Families(rows, GridLineSlopes(directions, false));
   const std::vector<Family> down = Families(columns, GridLineSlopes(directions, true));
   for (const Family& f : across)
-    for (const LineBand& band : f.bands) MarkLineBand(rows, columns, f.rows, band);
+    for (const LineBand& band : f.bands) PlainMarkLineBand(rows, columns, f.rows, band);
   for (const Family& f : down)
-    for (const LineBand& band : f.bands) MarkLineBand(columns, rows, f.rows, band);
+    for (const LineBand& band : f.bands) PlainMarkLineBand(columns, rows, f.rows, band);
   std::set<std::pair<LONG, LONG>> found;  // (y, x)
   for (const Family& f : across) {
     for (const LineBand& band : f.bands) {
