@@ -16,7 +16,11 @@ struct GridLineRules {
   double lineShare = 0.8;
   // ... and at least this share of the picture's side.
   double pictureShare = 0.25;
-  // Thicker bands of ink are areas, not lines (4 to 7 alike; 3 loses the rotated plot's).
+  // Thicker bands of ink are areas, not lines (4 to 7 alike; 3 loses the rotated plot's). A
+  // line lying along another's side, with nothing of it one more than this out, hides the curves
+  // touching that one under it (without this, the rotated plot's curve breaks for 3 px; with
+  // nothing 5 out alike, 4 out keeps 0.02 % more of its line, 2, 3 or 8 out break the log
+  // plot's curve for 1 px).
   int maxThickness = 5;
   // A row beside a line belongs to it (its blurred edge) when this share of it is ink (0.1 to
   // 0.15; less takes curves into lines, more leaves the rotated plot's edges).
@@ -25,6 +29,15 @@ struct GridLineRules {
   // (4 to 8 alike; 12 takes the ends of a JPEG's curves).
   int maxTickLength = 8;
   int maxTickWidth = 4;
+  // A stub ending on another line's pixels is no tick but a curve crossing both lines close
+  // together (without this, a curve crossing a dotted minor grid line beside a major one loses
+  // 0.4 % and breaks for 4 px). A stub no deeper than the line's blurred edge where the line
+  // under it stays is the faint edge of a curve lying in the line (without this, the plain
+  // plot's curve breaks for 4 px), when it is fainter than the line's edge pixel under it by
+  // more than this on the sum of the channels (0 to 20 keep up to 0.03 % more of the rotated
+  // plot's line for 0.01 % less of its curve erased, 32 to 40 erase 0.02 % more of its curve,
+  // 48 text over lines too; kept whatever its colour, 0.06 % more of its line stays).
+  int fringeMargin = 24;
   // A stub at most two pixels out from a line and at most this long along it is the line's
   // own blurred edge (where a rotated line steps) when nothing crosses there (8 to 20 alike;
   // 6 and 4 leave some of the rotated plot's steps).
@@ -52,6 +65,12 @@ struct GridLineRules {
   // line and breaking a curve for 11 px).
   int touchingReach = 48;
   // A curve meets a line at a flat angle when it touches it along this many pixels or more.
+  // A line crossing another's edge row with a curve touching it so from one side within
+  // crossingReach of the other line, and nothing on its other side or across the other line
+  // there, is a curve ending along it: that edge row is left to the line the curve lies along,
+  // which keeps it (without this, the plain and rotated plots' curves break for 3 px; 5 to 6
+  // alike, 2 and 3 break the rotated plot's curve end for 3 px, 8 the plain plot's; a
+  // crossingReach of 8 to 12 breaks both for 3 px, 16 to 48 alike).
   int flatContact = 4;
   // A curve touching a line from one side shows whole beside it where this many rows of its
   // ink stand there, counting those in the line's blurred edge, and the line under it goes;
