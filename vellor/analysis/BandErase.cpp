@@ -212,12 +212,18 @@ class Kept {
         m_inked[Column(u)] = plane.Has(u, v + rows.Shift(u), kPlaneInk);
   }
 
-  // Whether the line has ink in every column of u0 .. u1: in a dash's gap, where a curve
-  // crosses cannot be told.
+  // Whether the line has ink in every column of u0 .. u1: in a solid line's gap (where another
+  // line or a curve hides it), where a curve crosses cannot be told.
   bool Solid(int64_t u0, int64_t u1) const {
     for (int64_t u = std::max(u0, m_band.u0); u <= std::min(u1, m_band.u1); ++u)
       if (!m_inked[Column(u)]) return false;
     return true;
+  }
+
+  // Whether the line has ink in too few of its columns to be solid: a dotted or dashed line.
+  bool Dotted(const GridLineRules& rules) const {
+    const auto inked = std::count(m_inked.begin(), m_inked.end(), true);
+    return static_cast<double>(inked) < rules.dottedShare * static_cast<double>(m_length);
   }
 
   void Columns(int64_t u0, int64_t u1) {
@@ -389,11 +395,14 @@ void KeepPaired(Kept& kept, const BandSide& side, std::vector<Contact>& one,
       const int64_t u0 = std::min(a.u0, b->u0), u1 = std::max(a.u1, b->u1);
       if (sameSide)
         kept.Columns(std::min(a.u1, b->u1), std::max(a.u0, b->u0));
-      else if (!kept.Solid(u0 - 2, u1 + 2))
+      else if (!kept.Solid(u0 - 2, u1 + 2) && !kept.Dotted(rules))
         kept.Columns(u0 - 1, u1 + 1);
       else {
-        const double margin =
-            rules.crossingMargin + (a.nearLine || b->nearLine ? rules.nearLineMargin : 0);
+        // Across a dotted line's gap a curve's path is told by its contacts as well, a little
+        // wider since its dots do not show its edges.
+        const double margin = rules.crossingMargin +
+                              (a.nearLine || b->nearLine ? rules.nearLineMargin : 0) +
+                              (kept.Solid(u0 - 2, u1 + 2) ? 0 : rules.dottedMargin);
         if (oneIsUp)
           kept.Path(a, *b, margin);
         else

@@ -56,6 +56,15 @@ struct GridLineRules {
   // curves). A flat crossing too: keeping all of its contact kept 0.1 to 0.6 % more of the
   // line for 0.05 % less curve in the rotated plot.
   double crossingMargin = 0.75;
+  // A line with ink in fewer than this share of its columns is dotted or dashed: a curve
+  // crossing it in a gap keeps its path (0.9 to 0.95 alike; 0.5 to 0.8 keep 0.14 % more of the
+  // log plot's line; at 0.99 gaps in solid lines count and the rotated plot's curve breaks for
+  // 16 px; keeping all of the crossing's contact, 0.55 % more of the gnuplot plot's line and
+  // 0.14 % more of the log plot's stayed), as wide as on a solid line and this much more (0.75 to
+  // 1 alike; 0 to 0.5 erase up to 0.08 % of the gnuplot plot's curve and break it for 1 px,
+  // 1.5 keeps 0.2 % more of its line).
+  double dottedShare = 0.9;
+  double dottedMargin = 0.75;
   // ... and this much more where another line hides part of where it meets this one (keeping
   // all of its contact there kept 0.1 to 0.2 % more line for 0.03 % less curve; 1 keeps 0.3 %
   // more line beside markers).

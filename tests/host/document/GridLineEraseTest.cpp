@@ -229,9 +229,9 @@ TEST_F(GridLineEraseTest, ErasesTheLinesAndKeepsTheCurves) {
     int longestBreak;
   };
   const Expected plots[] = {
-      {"gp-solid", 0.978, 0.005, 2},    {"gp-dotted", 0.988, 0.005, 2},
+      {"gp-solid", 0.983, 0.005, 2},    {"gp-dotted", 0.988, 0.005, 2},
       {"mpl-solid", 0.991, 0.005, 2},   {"mpl-solid-jpg", 0.985, 0.005, 2},
-      {"mpl-rotated", 0.974, 0.005, 2}, {"mpl-log", 0.993, 0.005, 2},
+      {"mpl-rotated", 0.974, 0.005, 2}, {"mpl-log", 0.995, 0.005, 2},
       {"mpl-level", 0.997, 0.005, 2},   {"mpl-markers", 0.996, 0.005, 2},
   };
   for (const Expected& expected : plots) {
