@@ -222,8 +222,9 @@ class Kept {
 
   // Whether the line has ink in too few of its columns to be solid: a dotted or dashed line.
   bool Dotted(const GridLineRules& rules) const {
-    const auto inked = std::count(m_inked.begin(), m_inked.end(), true);
-    return static_cast<double>(inked) < rules.dottedShare * static_cast<double>(m_length);
+    if (m_inkedColumns < 0)
+      m_inkedColumns = static_cast<int64_t>(std::count(m_inked.begin(), m_inked.end(), true));
+    return static_cast<double>(m_inkedColumns) < rules.dottedShare * static_cast<double>(m_length);
   }
 
   void Columns(int64_t u0, int64_t u1) {
@@ -266,6 +267,7 @@ class Kept {
   std::vector<bool> m_columns;
   std::vector<bool> m_pixels;
   std::vector<bool> m_inked;
+  mutable int64_t m_inkedColumns = -1;  // counted when first asked
 };
 
 void BandSide::KeepUnderThin(Kept& kept, const Contact& c, const GridLineRules& rules) const {
@@ -526,16 +528,18 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
   }
   // Where a curve runs along a line crossing this one, the band's outer row there lies in the
   // curve and that line both, and the crossing line, which sees the curve, tells.
-  const std::vector<bool> alongAbove = above.CurveAlongCrossings(below, band, rules);
-  const std::vector<bool> alongBelow = below.CurveAlongCrossings(above, band, rules);
+  const bool thick = band.first < band.last;
+  const std::vector<bool> alongAbove =
+      thick ? above.CurveAlongCrossings(below, band, rules) : std::vector<bool>();
+  const std::vector<bool> alongBelow =
+      thick ? below.CurveAlongCrossings(above, band, rules) : std::vector<bool>();
   for (int64_t u = band.u0; u <= band.u1; ++u) {
     for (int64_t v = band.first; v <= band.last; ++v) {
       const int64_t y = v + rows.Shift(u);
       if (!plane.Has(u, y, kPlaneInk)) continue;
       // A line one pixel thick has no edge apart from itself: it decides its pixels alone.
-      if (band.first < band.last &&
-          ((v == band.first && alongAbove[static_cast<size_t>(u - band.u0)]) ||
-           (v == band.last && alongBelow[static_cast<size_t>(u - band.u0)])))
+      if (thick && ((v == band.first && alongAbove[static_cast<size_t>(u - band.u0)]) ||
+                    (v == band.last && alongBelow[static_cast<size_t>(u - band.u0)])))
         continue;
       if (kept.Has(u, v) &&
           !(colours.Known() && LooksLikeLine(plane, rows, band, kept, colours, rules, u, v)))
