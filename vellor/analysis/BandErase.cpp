@@ -9,6 +9,8 @@ namespace {
 
 constexpr int64_t kBlurDepth = 2;
 
+int Darkness(const RGBQUAD& c) { return 765 - c.rgbRed - c.rgbGreen - c.rgbBlue; }
+
 // Free ink touching the band along u0 .. u1 from one side.
 struct Contact {
   int64_t u0;
@@ -87,13 +89,21 @@ class BandSide {
         if (FreeInk(u, k)) ++count, sum += u;
       }
       const bool beside = FreeInk(c.u0 - 1, k) || FreeInk(c.u1 + 1, k);
-      if (count == 0) return beside || k == 1 ? 0 : k - 1;
+      // A stub ending on another line's pixels is no tick: a curve crossing both lines.
+      if (count == 0) return beside || k == 1 || LineAcross(c, k) ? 0 : k - 1;
       if (beside && k > 1) return 0;
       const double middle = static_cast<double>(sum) / static_cast<double>(count);
       if (k == 1) base = middle;
       if (std::fabs(middle - base) > rules.maxTickLean) return 0;
     }
     return 0;
+  }
+
+  // Whether the stub's ink in row k - 1 meets another line's pixels in row k.
+  bool LineAcross(const Contact& c, int64_t k) const {
+    for (int64_t u = c.u0; u <= c.u1; ++u)
+      if (FreeInk(u, k - 1) && LineAt(u, k)) return true;
+    return false;
   }
 
   // A short stub no deeper than the line's blurred edge, where the sheared rows step.
@@ -125,13 +135,59 @@ class BandSide {
   // but for the curve's own ink in the line's blurred edge.
   void KeepUnderThin(Kept& kept, const Contact& c, const GridLineRules& rules) const;
 
-  void EraseTick(const Contact& c, const GridLineRules& rules, PlanePixels& erased) const {
-    const int64_t length = c.blur ? kBlurDepth : TickLength(c, rules);
-    for (int64_t u = c.u0; u <= c.u1; ++u) {
-      for (int64_t k = 1; k <= length; ++k) {
-        if (FreeInk(u, k)) erased.push_back({u, m_edge + m_side * k + m_rows.Shift(u)});
+  // For each u of the band, whether a line crossing it goes on beside it there with a curve
+  // touching that line from one side along flatContact pixels within crossingReach of the band,
+  // and nothing going on across this band there: a curve that ends in this line along that one.
+  std::vector<bool> CurveAlongCrossings(const BandSide& other, const LineBand& band,
+                                        const GridLineRules& rules) const {
+    std::vector<bool> along(static_cast<size_t>(band.u1 - band.u0 + 1), false);
+    for (int64_t a = band.u0; a <= band.u1;) {
+      if (!LineAt(a, 1)) {
+        ++a;
+        continue;
       }
+      int64_t b = a;
+      while (b + 1 <= band.u1 && LineAt(b + 1, 1)) ++b;
+      const int64_t before = RunAlong(a, b, -1, rules), after = RunAlong(a, b, 1, rules);
+      // Ink along both sides of that line, or going on across this one, is a curve crossing.
+      bool across = false;
+      for (int64_t u = a - rules.flatContact; u <= b + rules.flatContact && !across; ++u)
+        across = other.FreeInk(u, 1);
+      if (b - a < rules.maxThickness && std::max(before, after) >= rules.flatContact &&
+          std::min(before, after) < rules.flatContact && !across)
+        for (int64_t u = a; u <= b; ++u) along[static_cast<size_t>(u - band.u0)] = true;
+      a = b + 1;
     }
+    return along;
+  }
+
+  // The longest run of free ink along the crossing line a .. b on the side of `step`, just
+  // past the line's rows there, while that line goes on; at most flatContact.
+  int64_t RunAlong(int64_t a, int64_t b, int64_t step, const GridLineRules& rules) const {
+    int64_t run = 0, longest = 0;
+    for (int64_t k = 1; k <= rules.crossingReach && longest < rules.flatContact; ++k) {
+      bool line = false;
+      for (int64_t w = a; w <= b && !line; ++w) line = LineAt(w, k);
+      if (!line) break;
+      int64_t u = step < 0 ? a - 1 : b + 1;
+      for (int64_t n = 0; n < rules.maxThickness && LineAt(u, k); ++n) u += step;
+      run = FreeInk(u, k) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    return longest;
+  }
+
+  void EraseTick(const Contact& c, const Kept& kept, const GridLineRules& rules,
+                 const PlaneColours& colours, PlanePixels& erased) const;
+
+  // Whether the ink beside the band at u is fainter than the band's edge pixel under it; true
+  // without colours.
+  bool FainterBeside(const PlaneColours& colours, const GridLineRules& rules, int64_t u) const {
+    RGBQUAD foot{}, beside{};
+    if (!colours.At(u, m_edge + m_rows.Shift(u), foot) ||
+        !colours.At(u, m_edge + m_side + m_rows.Shift(u), beside))
+      return true;
+    return Darkness(foot) > Darkness(beside) + rules.fringeMargin;
   }
 
  private:
@@ -156,12 +212,19 @@ class Kept {
                       [&](int64_t u, int64_t) { m_inked[Column(u)] = true; });
   }
 
-  // Whether the line has ink in every column of u0 .. u1: in a dash's gap, where a curve
-  // crosses cannot be told.
+  // Whether the line has ink in every column of u0 .. u1: in a solid line's gap (where another
+  // line or a curve hides it), where a curve crosses cannot be told.
   bool Solid(int64_t u0, int64_t u1) const {
     for (int64_t u = std::max(u0, m_band.u0); u <= std::min(u1, m_band.u1); ++u)
       if (!m_inked[Column(u)]) return false;
     return true;
+  }
+
+  // Whether the line has ink in too few of its columns to be solid: a dotted or dashed line.
+  bool Dotted(const GridLineRules& rules) const {
+    if (m_inkedColumns < 0)
+      m_inkedColumns = static_cast<int64_t>(std::count(m_inked.begin(), m_inked.end(), true));
+    return static_cast<double>(m_inkedColumns) < rules.dottedShare * static_cast<double>(m_length);
   }
 
   void Columns(int64_t u0, int64_t u1) {
@@ -204,6 +267,7 @@ class Kept {
   std::vector<bool> m_columns;
   std::vector<bool> m_pixels;
   std::vector<bool> m_inked;
+  mutable int64_t m_inkedColumns = -1;  // counted when first asked
 };
 
 void BandSide::KeepUnderThin(Kept& kept, const Contact& c, const GridLineRules& rules) const {
@@ -227,6 +291,35 @@ void BandSide::KeepUnderThin(Kept& kept, const Contact& c, const GridLineRules& 
   };
   if (endsInLine(c.u0 - 1)) kept.Columns(c.u0 - rules.inLineMargin, c.u0 + rules.inLineMargin);
   if (endsInLine(c.u1 + 1)) kept.Columns(c.u1 - rules.inLineMargin, c.u1 + rules.inLineMargin);
+}
+
+void BandSide::EraseTick(const Contact& c, const Kept& kept, const GridLineRules& rules,
+                         const PlaneColours& colours, PlanePixels& erased) const {
+  const int64_t length = c.blur ? kBlurDepth : TickLength(c, rules);
+  for (int64_t u = c.u0; u <= c.u1; ++u) {
+    // A stub no deeper than the line's blurred edge where the line under it stays is the
+    // faint edge of a curve lying in the line.
+    if (length <= kBlurDepth && kept.Has(u, m_edge) && FainterBeside(colours, rules, u)) continue;
+    for (int64_t k = 1; k <= length; ++k) {
+      if (FreeInk(u, k)) erased.push_back({u, m_edge + m_side * k + m_rows.Shift(u)});
+    }
+  }
+}
+
+// A line lying along this one's side (as where one line is found in two directions), neither
+// crossing it nor going far out from it, hides the part of a curve that touches this line under
+// it: the contact goes on under that line's pixels.
+void HideUnderLines(const BandSide& side, const BandSide& other, const LineBand& band,
+                    const GridLineRules& rules, std::vector<Contact>& contacts) {
+  auto alongside = [&](int64_t u) {
+    return u >= band.u0 && u <= band.u1 && side.LineAt(u, 1) && !other.LineAt(u, 1) &&
+           !side.LineAt(u, rules.maxThickness + 1);
+  };
+  for (Contact& c : contacts) {
+    if (c.tick) continue;
+    while (alongside(c.u0 - 1)) --c.u0;
+    while (alongside(c.u1 + 1)) ++c.u1;
+  }
 }
 
 int64_t Distance(const Contact& a, const Contact& b) {
@@ -304,11 +397,14 @@ void KeepPaired(Kept& kept, const BandSide& side, std::vector<Contact>& one,
       const int64_t u0 = std::min(a.u0, b->u0), u1 = std::max(a.u1, b->u1);
       if (sameSide)
         kept.Columns(std::min(a.u1, b->u1), std::max(a.u0, b->u0));
-      else if (!kept.Solid(u0 - 2, u1 + 2))
+      else if (!kept.Solid(u0 - 2, u1 + 2) && !kept.Dotted(rules))
         kept.Columns(u0 - 1, u1 + 1);
       else {
-        const double margin =
-            rules.crossingMargin + (a.nearLine || b->nearLine ? rules.nearLineMargin : 0);
+        // Across a dotted line's gap a curve's path is told by its contacts as well, a little
+        // wider since its dots do not show its edges.
+        const double margin = rules.crossingMargin +
+                              (a.nearLine || b->nearLine ? rules.nearLineMargin : 0) +
+                              (kept.Solid(u0 - 2, u1 + 2) ? 0 : rules.dottedMargin);
         if (oneIsUp)
           kept.Path(a, *b, margin);
         else
@@ -324,8 +420,6 @@ int ChannelDistance(const RGBQUAD& a, const RGBQUAD& b) {
   return std::max({std::abs(a.rgbRed - b.rgbRed), std::abs(a.rgbGreen - b.rgbGreen),
                    std::abs(a.rgbBlue - b.rgbBlue)});
 }
-
-int Darkness(const RGBQUAD& c) { return 765 - c.rgbRed - c.rgbGreen - c.rgbBlue; }
 
 // The line's colour in band row v near u: the middle colour of the row's pixels within reach
 // that no curve keeps (paper where the row lies outside the line). False where too few are.
@@ -392,6 +486,8 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
   const BandSide below(plane, rows, band, 1);
   std::vector<Contact> up = above.Contacts(band, rules);
   std::vector<Contact> down = below.Contacts(band, rules);
+  HideUnderLines(above, below, band, rules, up);
+  HideUnderLines(below, above, band, rules, down);
   // Ink going on across the line is a curve (a short dash too), not a tick.
   UntickCrossings(up, down);
   UntickCrossings(down, up);
@@ -425,13 +521,26 @@ void EraseLineBand(const LinePlane& plane, const ShearedRows& rows, const LineBa
     }
   }
   for (const Contact& c : up) {
-    if (c.tick) above.EraseTick(c, rules, erased);
+    if (c.tick) above.EraseTick(c, kept, rules, colours, erased);
   }
   for (const Contact& c : down) {
-    if (c.tick) below.EraseTick(c, rules, erased);
+    if (c.tick) below.EraseTick(c, kept, rules, colours, erased);
   }
+  // Where a curve runs along a line crossing this one, the band's outer row there lies in the
+  // curve and that line both, and the crossing line, which sees the curve, tells.
+  const bool thick = band.first < band.last;
+  const std::vector<bool> alongAbove =
+      thick ? above.CurveAlongCrossings(below, band, rules) : std::vector<bool>();
+  const std::vector<bool> alongBelow =
+      thick ? below.CurveAlongCrossings(above, band, rules) : std::vector<bool>();
   for (int64_t v = band.first; v <= band.last; ++v) {
+    // A line one pixel thick has no edge apart from itself: it decides its pixels alone.
+    const std::vector<bool>* along = !thick            ? nullptr
+                                     : v == band.first ? &alongAbove
+                                     : v == band.last  ? &alongBelow
+                                                       : nullptr;
     ForEachInkPixel(plane, rows, v, band.u0, band.u1, [&](int64_t u, int64_t y) {
+      if (along && (*along)[static_cast<size_t>(u - band.u0)]) return;
       if (kept.Has(u, v) &&
           !(colours.Known() && LooksLikeLine(plane, rows, band, kept, colours, rules, u, v)))
         return;

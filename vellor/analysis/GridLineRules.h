@@ -16,7 +16,11 @@ struct GridLineRules {
   double lineShare = 0.8;
   // ... and at least this share of the picture's side.
   double pictureShare = 0.25;
-  // Thicker bands of ink are areas, not lines (4 to 7 alike; 3 loses the rotated plot's).
+  // Thicker bands of ink are areas, not lines (4 to 7 alike; 3 loses the rotated plot's). A
+  // line lying along another's side, with nothing of it one more than this out, hides the curves
+  // touching that one under it (without this, the rotated plot's curve breaks for 3 px; with
+  // nothing 5 out alike, 4 out keeps 0.02 % more of its line, 2, 3 or 8 out break the log
+  // plot's curve for 1 px).
   int maxThickness = 5;
   // A row beside a line belongs to it (its blurred edge) when this share of it is ink (0.1 to
   // 0.15; less takes curves into lines, more leaves the rotated plot's edges).
@@ -25,6 +29,15 @@ struct GridLineRules {
   // (4 to 8 alike; 12 takes the ends of a JPEG's curves).
   int maxTickLength = 8;
   int maxTickWidth = 4;
+  // A stub ending on another line's pixels is no tick but a curve crossing both lines close
+  // together (without this, a curve crossing a dotted minor grid line beside a major one loses
+  // 0.4 % and breaks for 4 px). A stub no deeper than the line's blurred edge where the line
+  // under it stays is the faint edge of a curve lying in the line (without this, the plain
+  // plot's curve breaks for 4 px), when it is fainter than the line's edge pixel under it by
+  // more than this on the sum of the channels (0 to 20 keep up to 0.03 % more of the rotated
+  // plot's line for 0.01 % less of its curve erased, 32 to 40 erase 0.02 % more of its curve,
+  // 48 text over lines too; kept whatever its colour, 0.06 % more of its line stays).
+  int fringeMargin = 24;
   // A stub at most two pixels out from a line and at most this long along it is the line's
   // own blurred edge (where a rotated line steps) when nothing crosses there (8 to 20 alike;
   // 6 and 4 leave some of the rotated plot's steps).
@@ -43,6 +56,15 @@ struct GridLineRules {
   // curves). A flat crossing too: keeping all of its contact kept 0.1 to 0.6 % more of the
   // line for 0.05 % less curve in the rotated plot.
   double crossingMargin = 0.75;
+  // A line with ink in fewer than this share of its columns is dotted or dashed: a curve
+  // crossing it in a gap keeps its path (0.9 to 0.95 alike; 0.5 to 0.8 keep 0.14 % more of the
+  // log plot's line; at 0.99 gaps in solid lines count and the rotated plot's curve breaks for
+  // 16 px; keeping all of the crossing's contact, 0.55 % more of the gnuplot plot's line and
+  // 0.14 % more of the log plot's stayed), as wide as on a solid line and this much more (0.75 to
+  // 1 alike; 0 to 0.5 erase up to 0.08 % of the gnuplot plot's curve and break it for 1 px,
+  // 1.5 keeps 0.2 % more of its line).
+  double dottedShare = 0.9;
+  double dottedMargin = 0.75;
   // ... and this much more where another line hides part of where it meets this one (keeping
   // all of its contact there kept 0.1 to 0.2 % more line for 0.03 % less curve; 1 keeps 0.3 %
   // more line beside markers).
@@ -52,6 +74,12 @@ struct GridLineRules {
   // line and breaking a curve for 11 px).
   int touchingReach = 48;
   // A curve meets a line at a flat angle when it touches it along this many pixels or more.
+  // A line crossing another's edge row with a curve touching it so from one side within
+  // crossingReach of the other line, and nothing on its other side or across the other line
+  // there, is a curve ending along it: that edge row is left to the line the curve lies along,
+  // which keeps it (without this, the plain and rotated plots' curves break for 3 px; 5 to 6
+  // alike, 2 and 3 break the rotated plot's curve end for 3 px, 8 the plain plot's; a
+  // crossingReach of 8 to 12 breaks both for 3 px, 16 to 48 alike).
   int flatContact = 4;
   // A curve touching a line from one side shows whole beside it where this many rows of its
   // ink stand there, counting those in the line's blurred edge, and the line under it goes;

@@ -96,6 +96,69 @@ TEST(GridLineFinderTest, ASteepCrossingKeepsOnlyItsPathThroughAThickLine) {
       }
 }
 
+// Between two lines close together a crossing curve shows as a stub one pixel long on each:
+// it is no tick mark, since it ends on the other line. (All black: no stub is the fainter edge
+// of a curve lying in a line.)
+TEST(GridLineFinderTest, ACurveCrossingTwoLinesCloseTogetherStaysWhole) {
+  std::vector<RGBQUAD> colours(8, RGBQUAD{255, 255, 255, 0});
+  colours[7] = RGBQUAD{0, 0, 0, 0};
+  Drawing d;
+  d.Row(60, 0, kWidth - 1);
+  d.Row(62, 0, kWidth - 1);
+  auto curveX = [](LONG y) { return 100 + (y - 60) / 3; };
+  for (LONG y = 30; y <= 90; ++y) d.Dot(curveX(y), y), d.Dot(curveX(y) + 1, y);
+  const Pixels found = d.Found({}, colours);
+  for (LONG y = 30; y <= 90; ++y) {
+    EXPECT_FALSE(Has(found, curveX(y), y)) << y;
+    EXPECT_FALSE(Has(found, curveX(y) + 1, y)) << y;
+  }
+  EXPECT_TRUE(Has(found, 50, 60));
+  EXPECT_TRUE(Has(found, 150, 62));
+}
+
+// A curve lying in a thick grey line shows a faint edge above it, a stub as shallow as the
+// line's own blurred edge: where the line under it stays, that is the curve's.
+TEST(GridLineFinderTest, TheFaintEdgeOfACurveLyingInALineStays) {
+  std::vector<RGBQUAD> colours(8, RGBQUAD{255, 255, 255, 0});
+  colours[1] = RGBQUAD{0, 0, 0, 0};        // the curve
+  colours[2] = RGBQUAD{224, 224, 224, 0};  // its faint edge
+  colours[7] = RGBQUAD{176, 176, 176, 0};  // the line
+  Drawing d;
+  for (LONG y = 60; y <= 62; ++y) d.Row(y, 0, kWidth - 1);
+  Pixels curve;
+  auto stroke = [&](LONG x, LONG y, BYTE index) { d.Dot(x, y, index), curve.insert({x, y}); };
+  for (LONG k = 1; k <= 20; ++k)  // down onto the line, along it in it, and up again
+    stroke(90 - k, 60 - k, 1), stroke(90 - k, 61 - k, 1), stroke(110 + k, 60 - k, 1),
+        stroke(110 + k, 61 - k, 1);
+  for (LONG x = 90; x <= 110; ++x)
+    for (LONG y = 60; y <= 62; ++y) stroke(x, y, 1);
+  for (LONG x = 98; x <= 101; ++x) stroke(x, 59, 2);
+  const Pixels found = d.Found({}, colours);
+  for (const auto& p : curve)
+    EXPECT_FALSE(Has(found, p.first, p.second)) << p.first << "," << p.second;
+  EXPECT_TRUE(Has(found, 40, 61));
+}
+
+// A dotted line has no ink to show where a curve crossing it runs in its gaps, but the curve's
+// contacts on both sides do: the dots along its contacts off its path go.
+TEST(GridLineFinderTest, ACurveCrossingADottedLineKeepsOnlyItsPath) {
+  Drawing d;
+  d.Column(2, 2, kHeight - 3);  // the plot's height, so that the curve is no line
+  d.Row(60, 0, kWidth - 1, 3, 1);
+  auto curveY = [](LONG x) { return 60 + (x - 100) / 4; };
+  for (LONG x = 40; x <= 160; ++x) d.Dot(x, curveY(x)), d.Dot(x, curveY(x) + 1);
+  const Pixels found = d.Found();
+  for (LONG x = 40; x <= 160; ++x) {
+    EXPECT_FALSE(Has(found, x, curveY(x))) << x;
+    EXPECT_FALSE(Has(found, x, curveY(x) + 1)) << x;
+  }
+  // The curve meets the line's sides over x 92 .. 107 and runs through it at x 96 .. 103.
+  for (LONG x = 0; x < kWidth; x += 3)
+    if (x < 93 || x > 106) {
+      EXPECT_TRUE(Has(found, x, 60)) << x;
+    }
+}
+
 // With the colour table, the line's pixels beside a crossing curve's path go where the curve is
 // another colour than the line; a curve of the line's own colour keeps them as without it.
 TEST(GridLineFinderTest, TheLinesOwnColourBesideACrossingGoesWhereTheCurveIsAnotherColour) {

@@ -229,9 +229,9 @@ TEST_F(GridLineEraseTest, ErasesTheLinesAndKeepsTheCurves) {
     int longestBreak;
   };
   const Expected plots[] = {
-      {"gp-solid", 0.978, 0.005, 2},    {"gp-dotted", 0.988, 0.005, 2},
-      {"mpl-solid", 0.991, 0.005, 4},   {"mpl-solid-jpg", 0.985, 0.005, 2},
-      {"mpl-rotated", 0.974, 0.005, 3}, {"mpl-log", 0.993, 0.008, 5},
+      {"gp-solid", 0.983, 0.005, 2},    {"gp-dotted", 0.988, 0.005, 2},
+      {"mpl-solid", 0.991, 0.005, 2},   {"mpl-solid-jpg", 0.985, 0.005, 2},
+      {"mpl-rotated", 0.974, 0.005, 2}, {"mpl-log", 0.995, 0.005, 2},
       {"mpl-level", 0.997, 0.005, 2},   {"mpl-markers", 0.996, 0.005, 2},
   };
   for (const Expected& expected : plots) {
@@ -323,7 +323,8 @@ TraceFigures MeasureTrace(const CMarqDoc& doc, const PlotCase& c, int curve) {
 
 // Each tracer as a row, so that another tracer is one more line. The classic tracer steps
 // across the erased frame at a curve's end onto the tick labels beside it: those points count
-// against it in the share of all points, not inside the frame.
+// against it in the share of all points, not inside the frame. Whether its last step lands on a
+// label turns on a pixel of the trace (the whole log curve: 7 of 51 points on its label).
 TEST_F(GridLineEraseTest, AfterErasingAnyColourTraceStaysOnItsCurve) {
   struct Tracer {
     const char* name;
@@ -332,7 +333,7 @@ TEST_F(GridLineEraseTest, AfterErasingAnyColourTraceStaysOnItsCurve) {
     double framedOnCurve;
   };
   const Tracer tracers[] = {
-      {"classic", [](CMarqDoc& doc, POINT p) { return doc.TraceLine(p.x, p.y); }, 0.88, 0.98},
+      {"classic", [](CMarqDoc& doc, POINT p) { return doc.TraceLine(p.x, p.y); }, 0.86, 0.98},
       {"precise",
        [](CMarqDoc& doc, POINT p) {
          doc.SetPreciseTracing(TRUE);
