@@ -220,7 +220,9 @@ std::vector<PlotCase> GridLineEraseTest::s_cases;
 // The aim is 99 % of the lines, 0.5 % of the curves, no break over 2 pixels. Where a case
 // falls short, its row holds what it reaches, so that a change for the worse shows: the line
 // pixels kept are nearly all beside a curve (sine peaks lying in a grid line, crossings, curve
-// ends on the frame), which the figure apart from those shows.
+// ends on the frame), which the figure apart from those shows. A line pixel a curve's ink
+// covers too must stay where the curve goes on across, so the aim holds in full for the line
+// pixels no curve touches.
 TEST_F(GridLineEraseTest, ErasesTheLinesAndKeepsTheCurves) {
   struct Expected {
     const char* name;
@@ -254,6 +256,7 @@ TEST_F(GridLineEraseTest, ErasesTheLinesAndKeepsTheCurves) {
         100 * f.CurveShare(), static_cast<long long>(f.curves), f.longestBreak,
         f.others ? 100.0 * f.othersErased / f.others : 0.0, static_cast<long long>(f.others));
     EXPECT_GE(f.LineShare(), expected.lines) << name;
+    EXPECT_GE(f.LineShareApartFromCurves(), 0.99) << name;
     EXPECT_LE(f.CurveShare(), expected.curves) << name;
     EXPECT_LE(f.longestBreak, expected.longestBreak) << name;
     // What was erased is in the mask now.
