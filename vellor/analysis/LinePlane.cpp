@@ -94,8 +94,7 @@ LinePlane LinePlane::EmptyTwin() const {
 
 void TransposeRows(const LinePlane& plane, LinePlane& twin, int64_t y0, int64_t y1) {
   alignas(16) uint64_t block[64];
-  // Native-width strides: a 32-bit build would multiply 64-bit indices for every word.
-  const ptrdiff_t from = static_cast<ptrdiff_t>(plane.words);
+  // A native-width stride: a 32-bit build would multiply 64-bit indices for every word.
   const ptrdiff_t to = static_cast<ptrdiff_t>(twin.words);
   // Eight words across at a time: the strip's rows are read and the twin's rows written a
   // cache line at a time.
@@ -104,17 +103,24 @@ void TransposeRows(const LinePlane& plane, LinePlane& twin, int64_t y0, int64_t 
       const int columns = static_cast<int>(std::min<int64_t>(64, plane.width - 64 * w));
       for (int64_t b = y0; b < y1; b += 64) {
         const int rows = static_cast<int>(std::min<int64_t>(64, y1 - b));
-        const uint64_t* in = plane.InkRow(b) + w;
-        uint64_t any = 0;
-        for (int i = 0; i < rows; ++i, in += from) any |= block[i] = *in;
-        if (!any) continue;  // paper: the twin's words are zero already
-        for (int i = rows; i < 64; ++i) block[i] = 0;
+        if (!ReadInkBlock(plane, w, b, rows, block)) continue;  // the twin's words are zero
         Transpose64(block);
         uint64_t* out = twin.InkRow(64 * w) + b / 64;
         for (int j = 0; j < columns; ++j, out += to) *out = block[j];
       }
     }
   }
+}
+
+bool ReadInkBlock(const LinePlane& plane, int64_t w, int64_t b, int rows, uint64_t block[64]) {
+  // A native-width stride: a 32-bit build would multiply 64-bit indices for every word.
+  const ptrdiff_t stride = static_cast<ptrdiff_t>(plane.words);
+  const uint64_t* in = plane.InkRow(b) + w;
+  uint64_t any = 0;
+  for (int i = 0; i < rows; ++i, in += stride) any |= block[i] = *in;
+  if (!any) return false;
+  for (int i = rows; i < 64; ++i) block[i] = 0;
+  return true;
 }
 
 LinePlane Transposed(const LinePlane& plane) {
@@ -132,7 +138,6 @@ void TransposeWantedRows(const LinePlane& plane, LinePlane& twin,
     if (wanted[static_cast<size_t>(x)])
       rows[static_cast<size_t>(x >> 6)] |= uint64_t{1} << (x & 63);
   alignas(16) uint64_t block[64];
-  const ptrdiff_t from = static_cast<ptrdiff_t>(plane.words);
   const ptrdiff_t to = static_cast<ptrdiff_t>(twin.words);
   for (int64_t y0 = 0; y0 < plane.height; y0 += kTransposedStrip) {
     const int64_t y1 = std::min(plane.height, y0 + kTransposedStrip);
@@ -140,11 +145,7 @@ void TransposeWantedRows(const LinePlane& plane, LinePlane& twin,
       if (!rows[static_cast<size_t>(w)]) continue;
       for (int64_t b = y0; b < y1; b += 64) {
         const int count = static_cast<int>(std::min<int64_t>(64, y1 - b));
-        const uint64_t* in = plane.InkRow(b) + w;
-        uint64_t any = 0;
-        for (int i = 0; i < count; ++i, in += from) any |= block[i] = *in;
-        if (!any) continue;
-        for (int i = count; i < 64; ++i) block[i] = 0;
+        if (!ReadInkBlock(plane, w, b, count, block)) continue;
         Transpose64(block);
         uint64_t* out = twin.InkRow(64 * w) + b / 64;
         for (uint64_t left = rows[static_cast<size_t>(w)]; left; left &= left - 1) {

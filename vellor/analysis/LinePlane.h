@@ -124,5 +124,9 @@ void TransposeWantedRows(const LinePlane& plane, LinePlane& twin,
 // Bit j of a[i] swaps with bit i of a[j]; `a` is aligned to 16 bytes.
 void Transpose64(uint64_t a[64]);
 
+// Word w of the plane's ink rows b .. b + rows - 1 into block[0 .. rows - 1], the rest of the
+// block zero; false (and the block's rest as it was) where they are all paper.
+bool ReadInkBlock(const LinePlane& plane, int64_t w, int64_t b, int rows, uint64_t block[64]);
+
 // The plane's ink transposed into its empty twin.
 LinePlane Transposed(const LinePlane& plane);

@@ -50,15 +50,11 @@ void TwinInk::AddTransposed(const uint64_t block[64], int64_t x0, int columns, i
 void TwinInk::Add(const LinePlane& plane, int64_t y0, int64_t y1) {
   if (m_counts.empty()) return;
   alignas(16) uint64_t block[64];
-  const ptrdiff_t from = static_cast<ptrdiff_t>(plane.words);
   for (int64_t w = 0; w < plane.words; ++w) {
     const int columns = static_cast<int>(std::min<int64_t>(64, plane.width - 64 * w));
     for (int64_t b = y0; b < y1; b += 64) {
       const int rows = static_cast<int>(std::min<int64_t>(64, y1 - b));
-      const uint64_t* in = plane.InkRow(b) + w;
-      uint64_t any = 0;
-      for (int i = 0; i < rows; ++i, in += from) any |= block[i] = *in;
-      if (!any) continue;
+      if (!ReadInkBlock(plane, w, b, rows, block)) continue;
       // Pixel by pixel while the block's ink is sparse, then the rest of it transposed.
       int64_t counted = 0;
       int i = 0;
@@ -69,7 +65,6 @@ void TwinInk::Add(const LinePlane& plane, int64_t y0, int64_t y1) {
         block[i] = 0;
       }
       if (i == rows) continue;
-      for (int k = rows; k < 64; ++k) block[k] = 0;
       Transpose64(block);
       AddTransposed(block, 64 * w, columns, b);
     }
