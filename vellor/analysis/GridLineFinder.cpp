@@ -128,10 +128,12 @@ void FillInk(const CColorMap& map, const CMaskMap& mask, LinePlane& rows, TwinIn
 }
 
 // How far across a line its erase reads the ink beside it, at most (a tick mark's length and
-// the row beyond; the stroke of a curve beside it), with room to spare.
+// the row beyond; the stroke of a curve beside it; a curve's run along a crossing line, from
+// the band's far edge), with room to spare.
 int64_t ReachAcross(const GridLineRules& rules) {
   return std::max<int64_t>({16, 2 * (rules.maxTickLength + 2), 2 * (rules.wholeBeside + 2),
-                            2 * (rules.profileNear + 2)});
+                            2 * (rules.profileNear + 2),
+                            rules.crossingReach + rules.maxThickness + 2});
 }
 
 // The columns' families, searched in their plane, the twin of `rows`, which gets its ink from
