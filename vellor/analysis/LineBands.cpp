@@ -15,7 +15,7 @@ int64_t InkCount(const LinePlane& plane, const ShearedRows& rows, int64_t v, int
                  int64_t u1) {
   int64_t count = 0;
   ForEachInkWord(plane, rows, v, u0, u1,
-                 [&](int64_t, uint64_t word, int64_t) { count += __builtin_popcountll(word); });
+                 [&](int64_t, uint64_t word, int64_t) { count += BitCount(word); });
   return count;
 }
 

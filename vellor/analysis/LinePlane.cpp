@@ -92,26 +92,6 @@ LinePlane LinePlane::EmptyTwin() const {
   return twin;
 }
 
-void TransposeRows(const LinePlane& plane, LinePlane& twin, int64_t y0, int64_t y1) {
-  alignas(16) uint64_t block[64];
-  // A native-width stride: a 32-bit build would multiply 64-bit indices for every word.
-  const ptrdiff_t to = static_cast<ptrdiff_t>(twin.words);
-  // Eight words across at a time: the strip's rows are read and the twin's rows written a
-  // cache line at a time.
-  for (int64_t w0 = 0; w0 < plane.words; w0 += 8) {
-    for (int64_t w = w0; w < std::min(w0 + 8, plane.words); ++w) {
-      const int columns = static_cast<int>(std::min<int64_t>(64, plane.width - 64 * w));
-      for (int64_t b = y0; b < y1; b += 64) {
-        const int rows = static_cast<int>(std::min<int64_t>(64, y1 - b));
-        if (!ReadInkBlock(plane, w, b, rows, block)) continue;  // the twin's words are zero
-        Transpose64(block);
-        uint64_t* out = twin.InkRow(64 * w) + b / 64;
-        for (int j = 0; j < columns; ++j, out += to) *out = block[j];
-      }
-    }
-  }
-}
-
 bool ReadInkBlock(const LinePlane& plane, int64_t w, int64_t b, int rows, uint64_t block[64]) {
   // A native-width stride: a 32-bit build would multiply 64-bit indices for every word.
   const ptrdiff_t stride = static_cast<ptrdiff_t>(plane.words);
@@ -125,8 +105,7 @@ bool ReadInkBlock(const LinePlane& plane, int64_t w, int64_t b, int rows, uint64
 
 LinePlane Transposed(const LinePlane& plane) {
   LinePlane twin = plane.EmptyTwin();
-  for (int64_t y0 = 0; y0 < plane.height; y0 += kTransposedStrip)
-    TransposeRows(plane, twin, y0, std::min(plane.height, y0 + kTransposedStrip));
+  TransposeWantedRows(plane, twin, std::vector<uint8_t>(static_cast<size_t>(plane.width), 1));
   return twin;
 }
 

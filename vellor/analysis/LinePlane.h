@@ -110,11 +110,9 @@ class LinePlane {
 // Pixels of a plane as (x, y) in its own order.
 using PlanePixels = std::vector<std::pair<int64_t, int64_t>>;
 
-// Rows y0 .. y1 - 1 of the plane's ink transposed into its twin (made by EmptyTwin), y0 a
-// multiple of 64 and y1 - y0 at most kTransposedStrip: a strip is best transposed while it is
-// still in the cache.
+// Rows of the plane are filled and transposed this many at a time, while they are still in
+// the cache.
 constexpr int64_t kTransposedStrip = 512;
-void TransposeRows(const LinePlane& plane, LinePlane& twin, int64_t y0, int64_t y1);
 
 // Only the twin's rows flagged in `wanted` (a byte each, one for each of the plane's columns)
 // transposed from the plane: the rest of the twin stays empty and its memory untouched.

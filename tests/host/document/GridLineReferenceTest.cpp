@@ -64,22 +64,21 @@ std::vector<POINT> PlainGridLines(const CColorMap& map, const CMaskMap& mask,
   for (const Family& f : down)
     for (const LineBand& band : f.bands) PlainMarkLineBand(columns, rows, f.rows, band);
   std::set<std::pair<LONG, LONG>> found;  // (y, x)
-  for (const Family& f : across) {
-    for (const LineBand& band : f.bands) {
-      PlanePixels erased;
-      EraseLineBand(rows, f.rows, band, GridLineRules(), erased);
-      for (const auto& p : erased)
-        found.insert({static_cast<LONG>(p.second), static_cast<LONG>(p.first)});
+  auto erase = [&](const LinePlane& plane, const std::vector<Family>& families, bool transposed) {
+    for (const Family& f : families) {
+      for (const LineBand& band : f.bands) {
+        PlanePixels erased;
+        EraseLineBand(plane, f.rows, band, GridLineRules(), erased);
+        for (const auto& p : erased) {
+          const LONG x = static_cast<LONG>(transposed ? p.second : p.first);
+          const LONG y = static_cast<LONG>(transposed ? p.first : p.second);
+          found.insert({y, x});
+        }
+      }
     }
-  }
-  for (const Family& f : down) {
-    for (const LineBand& band : f.bands) {
-      PlanePixels erased;
-      EraseLineBand(columns, f.rows, band, GridLineRules(), erased);
-      for (const auto& p : erased)
-        found.insert({static_cast<LONG>(p.first), static_cast<LONG>(p.second)});
-    }
-  }
+  };
+  erase(rows, across, false);
+  erase(columns, down, true);
   std::vector<POINT> pixels;
   for (const auto& p : found) pixels.push_back(POINT{p.second, p.first});
   return pixels;
